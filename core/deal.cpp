@@ -1,0 +1,62 @@
+#include "core/deal.h"
+
+namespace tarvello {
+
+int dealMultiplier(const std::string& timeText, int highCard) {
+    return highCard + leadingNumber(timeLabel(timeText, 2)) + 10 * leadingNumber(timeLabel(timeText, 3)) +
+           100 * leadingNumber(timeLabel(timeText, 4));
+}
+
+void Haifu(GameState& s, int highCard, int handSize, int lastSeat) {
+    for (auto& seat : s.intTefuda)
+        for (auto& slot : seat) slot = kEmpty;
+    for (int c = 0; c <= highCard; ++c) s.intHaifu[c] = 0;
+
+    const int m = dealMultiplier(s.strTimeText, highCard);
+    // "クラブ伝説": a drawn club is often swapped for a higher card. Whether a
+    // run is biased depends only on the time multiplier.
+    const bool biased = s.intRule[2] == 1 && m % 3 != 0;
+    int k = 0;
+    for (int seat = 0; seat <= lastSeat; ++seat) {
+        while (k < handSize * (seat + 1)) {
+            int c = static_cast<int>(roundHalfEven(s.random.next() * m)) % (highCard + 1);
+            if (biased) {
+                const int f = static_cast<int>(roundHalfEven(s.random.next() * m)) % 19;
+                if (c <= 12) {
+                    if (f <= 3) c += 4;
+                    else if (f <= 6) c += 10;
+                    else if (f <= 10) c += 20;
+                    else if (f <= 14) c += 30;
+                }
+            }
+            if (s.intHaifu[c] != 0) continue;
+            s.intTefuda[seat][k % handSize] = static_cast<int16_t>(c);
+            s.intHaifu[c] = 1;
+            if (c != kJoker) ++s.intSuitMaisu[seat][c / 13];
+            ++k;
+        }
+    }
+    int kitty = 0;
+    for (int c = 0; c <= highCard && kitty < 3; ++c)
+        if (s.intHaifu[c] == 0) s.intFu[11][kitty++] = static_cast<int16_t>(c);
+    SortTefuda(s, 12);
+}
+
+void SortTefuda(GameState& s, int topSlot) {
+    for (auto& seat : s.intSortTefuda)
+        for (auto& slot : seat) slot = kEmpty;
+    for (int seat = 0; seat <= 4; ++seat) {
+        // Counting sort over the 53 codes: a hand holds each code at most once
+        // in play, but the loop keeps duplicates as the scan would.
+        int16_t count[53] = {};
+        for (int i = 0; i < 13; ++i) {
+            const int16_t c = s.intTefuda[seat][i];
+            if (c >= 0 && c <= 52) ++count[c];
+        }
+        int slot = topSlot;
+        for (int c = 52; c >= 0 && slot >= 0; --c)
+            for (int n = count[c]; n > 0 && slot >= 0; --n) s.intSortTefuda[seat][slot--] = static_cast<int16_t>(c);
+    }
+}
+
+}  // namespace tarvello

@@ -1,0 +1,98 @@
+#pragma once
+// The state of one game and of the series around it.
+//
+// Field names are the game's own vocabulary (Tefuda = hand, Bafuda = cards on
+// the table, Sengen = bid, Fukukan = adjutant, ...). The application owns one
+// GameState and hands it to its windows by reference; tests and the simulator
+// build as many as they like. All counters are 16-bit like the record and
+// settings files that store them.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/cards.h"
+#include "core/random.h"
+#include "core/table_view.h"
+
+namespace tarvello {
+
+struct GameState {
+    // Hands in deal order, seats 0..5 (row 5 always empty), slots 0..12; the
+    // Napoleon's slots 10..12 receive the kitty.
+    int16_t intTefuda[6][13] = {};
+    // The same hands sorted: ascending code up to slot 12, empty slots low.
+    int16_t intSortTefuda[6][13] = {};
+    // 1 = the card was dealt into a hand; the three left at 0 are the kitty.
+    int16_t intHaifu[53] = {};
+    // Cards of each suit 0..3 a seat holds (the Joker is not counted).
+    int16_t intSuitMaisu[6][6] = {};
+    // Card each seat played to the current trick (the last trick's stay).
+    int16_t intBafuda[6] = {};
+    int16_t intBafudaMaisu = 0;    // cards played to the current trick, 0..5
+    int16_t intDaifudaSuit = 0;    // suit led (for a Joker lead, the suit it calls)
+    int16_t intDaifudaPlayer = 0;  // seat that led the current trick
+    int16_t intIchiban = 0;        // seat winning the trick; after it, its winner
+    int16_t intTurn = 0;           // trick 0..9; 10 after the last
+    int16_t intTurnWinner[10] = {};
+    int16_t intJunban = 0;         // seat whose bid or card is awaited
+    int16_t intNapoleon = 0;       // standing bidder, then the Napoleon; 5 = none
+    int16_t intSengenSuit = 0;     // trump of the bid: 0..3, 5 = no-trump
+    int16_t intSengenMaisu = 0;    // face cards bid
+    int16_t intFukukanCard = 0;    // card that names the adjutant, 0..52
+    std::string strFukukan;        // the adjutant card as the human named it
+    int16_t bFukukanHakkaku = 0;   // 1 once the adjutant card has been played
+    int16_t intYakusyoku[6] = {};  // role codes (see Role)
+    // 0..4: face cards each seat has won; 5: face cards in the current trick
+    // (plus the Napoleon's discarded ones during the first trick).
+    int16_t intYakufuda[6] = {};
+    // Power of each card code in the trick being judged, indexed -26..78 so
+    // the no-trump bower codes (74, -17) land harmlessly. Use cardPower().
+    int16_t intCardPowerStore[105] = {};
+    int16_t bSameSuit = 0;         // all five cards of the trick follow the lead
+    int16_t intPhase = 0;          // game-window phase; menu launch modes 50, 51, 53
+    int16_t intPlayerSeat = 0;     // human seat 0..4; 5 = nobody
+    int16_t intRule[20] = {};      // rule options and scoring points
+    std::array<std::string, 10> strConfig;  // 0 name, 8 hint card, 9 settings path
+    int16_t intInterval = 0;       // game timer period in ms
+    int16_t intGameCount = 0;      // games finished in the current series
+    // The record: rows 0..9 tricks (column = seat), row 11 the kitty, row 12
+    // the Napoleon's discards.
+    int16_t intFu[14][6] = {};
+    int16_t intHyoka[9][9] = {};   // per-seat series statistics
+    int16_t intSeiseki[31] = {};   // results counters
+    int16_t intCpuParam[5][6] = {};  // computer bid evaluation per trump column
+    int16_t bTefudaLock = 0;       // a hand click is being handled
+    int16_t intTimeGate = 0;       // time-limit gauge, tenths of a second
+
+    // Per-series face-card tallies by category 0..5 and seat 0..5.
+    int16_t intSupport[6][6] = {};
+    // Per-card scratch table used when records are loaded or parsed.
+    int16_t intCardCheck[53] = {};
+    bool bNetPlay = false;
+    int16_t intSeisekiMode = 0;    // overall results view: 71 ordinary, 70 network
+
+    // Work state of the game window that lives across its events.
+    int16_t intSengenSeat = 0;     // seat of the standing bid, 8 = nobody
+    int16_t intFukukanKouho = 0;   // card proposed as adjutant while the human chooses
+    int16_t intSuteCount = 0;      // cards the human Napoleon has discarded, 0..3
+    int16_t intJokerSlot = 0;      // hand picture of the Joker being led
+
+    // The time of day captured when the picture store first loaded
+    // ("21:07:45"); the deal mixes it in and the record window proposes
+    // a file name from it.
+    std::string strTimeText;
+
+    UniformSource random;
+    TableView view;
+
+    int16_t& cardPower(int code) { return intCardPowerStore[code + 26]; }
+    int16_t cardPower(int code) const { return intCardPowerStore[code + 26]; }
+};
+
+// The time labels of the picture store: the whole text, its first two
+// characters, the two from the fourth, the last two.
+std::string timeLabel(const std::string& timeText, int label);
+// Leading number of a text, 0 if none (" 12ab" -> 12).
+int leadingNumber(std::string_view text);
+
+}  // namespace tarvello

@@ -1,0 +1,50 @@
+#pragma once
+// What the game table shows. The rules read some of it back (role captions
+// and their cyan marks, count labels, the cards on the table), so it lives in
+// the engine and the window only draws it.
+#include <cstdint>
+#include <string>
+
+namespace tarvello {
+
+// A picture shown in a picture box: a card code 0..53 (53 = back), or one
+// of the non-card pictures below.
+inline constexpr int16_t kPicBlank = -1;
+
+enum class Colour : uint8_t { Default, Red, Black, Cyan, White };
+
+struct SeatView {
+    std::string name;          // lname: seat name, red for the seat to act
+    bool nameRed = false;
+    std::string comment;       // lComment: balloon text
+    bool balloonVisible = false;
+    int16_t expression = 0;    // iChara: 0 neutral, 1 pleased, 2 dismayed
+    std::string role = "？";   // lYakusyoku: "？", "ナ", "副", "連", "独"
+    bool roleCyan = false;     // known to be on the Napoleon's side
+    std::string count;         // lMaisu(seat): face cards won
+    int16_t table = kPicBlank; // iBafuda: the card at the seat's place
+};
+
+struct TableView {
+    SeatView seat[5];
+    int16_t hand[13];          // iTefuda: hand pictures, kPicBlank for none
+    int16_t trumpMark = kPicBlank;  // iSengenSuit: suit 0..3, 5 no-trump
+    std::string bidCount = "枚";    // lSengenMaisu
+    std::string adjutant = "副官";  // lFukukan
+    std::string napoleonTotal;      // lMaisu(5)
+    std::string alliedTotal;        // lMaisu(6)
+    int16_t leadSuitMark = kPicBlank;  // iDaifudaSuit
+    std::string seriesCounter;      // Label5
+    std::string centreMessage;      // lLComment
+    int16_t kitty[3] = {kPicBlank, kPicBlank, kPicBlank};  // iSutefuda
+    bool kittyVisible = false;
+    std::string indicator;          // lIchiban: winning-card indicator
+    std::string bidButton[6];       // cSengen captions
+    bool bidButtonVisible[6] = {};
+    bool arrowsVisible = false;     // cUp(0..1)
+    int16_t timeGauge = 0;          // time-limit gauge, tenths of a second
+
+    TableView() { for (auto& h : hand) h = kPicBlank; }
+};
+
+}  // namespace tarvello
