@@ -77,6 +77,10 @@ struct GameState {
     int16_t intSuteCount = 0;      // cards the human Napoleon has discarded, 0..3
     int16_t intJokerSlot = 0;      // hand picture of the Joker being led
 
+    // Scratch of the computer's card choice: power of the card each seat has
+    // on the table in the current trick, 0 if none.
+    int16_t intBafudaPower[6] = {};
+
     // The time of day captured when the picture store first loaded
     // ("21:07:45"); the deal mixes it in and the record window proposes
     // a file name from it.

@@ -1,0 +1,7 @@
+#include "cpu/bid_eval.h"
+
+namespace tarvello {
+
+void SengenTensu(GameState&) {}
+
+}  // namespace tarvello

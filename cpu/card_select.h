@@ -1,0 +1,30 @@
+#pragma once
+// How a computer seat chooses its card. The functions only choose; the
+// caller plays the card. They read the table as a player sees it (which
+// places hold a card face up, which role marks are cyan) from s.view.
+#include "core/game_state.h"
+
+namespace tarvello {
+
+// Leads for the seat intJunban; each sets intDaifudaPlayer and intDaifudaSuit.
+int16_t NapoDaifuda(GameState& s);
+int16_t FukuDaifuda(GameState& s);
+int16_t RenDaifuda(GameState& s);
+// Follows to a trick led in suit `lead`.
+int16_t NapoCut(GameState& s, int lead);
+int16_t FukuCut(GameState& s, int lead);
+int16_t RenCut(GameState& s, int lead);
+
+// The dispatch every caller uses: by the role class of intJunban, the lead
+// function when the trick is empty, else the follow function.
+int16_t ChooseCard(GameState& s);
+
+// u = 0: the power of the strongest card on the table (0 when none).
+// u != 0: 1 when the current winner is on the asking seat's side.
+// Always recomputes intCardPower (and bSameSuit).
+int16_t IchibanCard(GameState& s, int u);
+
+// The seat 0..4 whose hand holds the card; 0 when nobody holds it.
+int16_t intDare(const GameState& s, int card);
+
+}  // namespace tarvello

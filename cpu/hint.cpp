@@ -1,0 +1,7 @@
+#include "cpu/hint.h"
+
+namespace tarvello {
+
+HintAnswer Itte(GameState&) { return {}; }
+
+}  // namespace tarvello
