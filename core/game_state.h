@@ -86,6 +86,17 @@ struct GameState {
     // a file name from it.
     std::string strTimeText;
 
+    // The game timer as the window must run it: period in ms and whether it
+    // fires. The indicator timer (100 ms) runs whenever the window is open.
+    int timer1Period = 500;
+    bool timer1Enabled = false;
+    // A seat's accepted click is being carried out (its card or discard is
+    // on the way, a sound may be playing): further clicks are ignored until
+    // the whole step has ended, whatever the timers do meanwhile.
+    bool actionBusy = false;
+    // Deals thrown in because a game with no human seat found no bidder.
+    int redealCount = 0;
+
     UniformSource random;
     TableView view;
 

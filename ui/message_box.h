@@ -1,0 +1,28 @@
+#pragma once
+// Message boxes go through one seam so that tests can answer them.
+#include <QString>
+
+class QWidget;
+
+namespace tarvello::ui {
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // An OK box.
+    virtual void inform(QWidget* parent, const QString& text);
+    // A Yes/No box with a question icon; true for Yes.
+    virtual bool ask(QWidget* parent, const QString& text);
+};
+
+MessageBoxes& messageBoxes();
+// Installs another implementation (tests); nullptr restores the real boxes.
+void setMessageBoxes(MessageBoxes* boxes);
+
+inline void inform(QWidget* parent, const QString& text) { messageBoxes().inform(parent, text); }
+inline bool ask(QWidget* parent, const QString& text) { return messageBoxes().ask(parent, text); }
+
+// "<path>というファイルは既に存在します。上書きしますか？"
+bool askOverwrite(QWidget* parent, const QString& path);
+
+}  // namespace tarvello::ui
