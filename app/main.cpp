@@ -1,6 +1,58 @@
+// Tarvello: the program. It owns the one game state, the sound and the
+// window registry; everything else starts from the main menu.
 #include <QApplication>
+#include <QTimer>
+
+#include "core/game_state.h"
+#include "settings/config_window.h"
+#include "settings/menu_window.h"
+#include "settings/midi_window.h"
+#include "settings/rule_window.h"
+#include "ui/app.h"
+#include "ui/sound_qt.h"
+
+namespace {
+
+using tarvello::ui::App;
+using tarvello::ui::WindowId;
+
+// Every window the menu and the game can open; the ones missing here open as
+// a placeholder that leads back to the menu.
+void registerWindows(App& app) {
+    app.registerWindow(WindowId::Menu, tarvello::makeMenuWindow);
+    app.registerWindow(WindowId::Config, tarvello::makeConfigWindow);
+    app.registerWindow(WindowId::Rule, tarvello::makeRuleWindow);
+}
+
+// Windows hand over to one another by showing the next before closing
+// themselves; the program ends only when, after such a hand-over, nothing is
+// left on screen (a window closed from outside, say).
+void endWhenNothingIsShown(QApplication& application) {
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, [] {
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) return;
+            QCoreApplication::quit();
+        });
+    });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    // The title of every message box; set as the application name so that
+    // window captions stay exactly as they are.
+    QApplication::setApplicationName(QStringLiteral("Tarvello"));
+    application.setQuitOnLastWindowClosed(false);
+    endWhenNothingIsShown(application);
+
+    tarvello::GameState state;
+    // fMIDI comes first: the music it holds outlives every other window.
+    tarvello::MidiWindow fMIDI;
+    tarvello::QtSoundPlayer sound(fMIDI.music(), state);
+    App app(state, sound);
+    registerWindows(app);
+    fMIDI.load(app);
+    return application.exec();
 }

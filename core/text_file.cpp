@@ -34,8 +34,10 @@ std::optional<QByteArray> readFileBytes(const QString& path) {
 }
 
 bool writeFileAtomic(const QString& path, const QByteArray& bytes) {
+    // Unbuffered, so a short write (a full disk, a size limit) shows here
+    // instead of at commit, which would put a cut-off file in place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

@@ -1,0 +1,287 @@
+#include "settings/config_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/text_file.h"
+#include "settings/config_file.h"
+#include "ui/app.h"
+#include "ui/message_box.h"
+#include "ui/twips.h"
+
+namespace tarvello {
+
+namespace {
+
+// Columns of a row: the caption box, the value, the "変更" button.
+constexpr double kCaptionX = 120, kCaptionW = 1575;
+constexpr double kValueX = 1815, kValueW = 1215;
+constexpr double kButtonX = 3150, kButtonW = 930;
+constexpr double kRowH = 315;
+// The points rows hold two caption/box pairs.
+constexpr double kPointCaptionW = 1095, kPointBoxW = 735;
+constexpr double kPointLeftX = 120, kPointRightX = 2190;
+
+const QColor kGrey = ui::vbColor(0x00C0C0C0);
+const QColor kLightRed = ui::vbColor(0x00C0C0FF);
+
+void paint(QWidget* w, const QColor& background) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A locked grey box with the row's caption.
+QLineEdit* captionBox(QWidget* parent, const QString& text, double x, double y, double w) {
+    auto* box = new QLineEdit(text, parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    paint(box, kGrey);
+    ui::place(box, x, y, w, kRowH);
+    return box;
+}
+
+QLabel* valueLabel(QWidget* parent, const char* name, const QString& text, double y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    paint(label, kLightRed);
+    ui::place(label, kValueX, y, kValueW, kRowH);
+    return label;
+}
+
+QLineEdit* lockedBox(QWidget* parent, const char* name, const QString& text, double y) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setMaxLength(1);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFocusPolicy(Qt::NoFocus);
+    paint(box, kLightRed);
+    ui::place(box, kValueX, y, kValueW, kRowH);
+    return box;
+}
+
+QLineEdit* pointBox(QWidget* parent, const char* name, const QString& text, int maxLength, double x, double y) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(maxLength);
+    ui::place(box, x, y, kPointBoxW, kRowH);
+    return box;
+}
+
+// The length limits are for typing; a longer value from the file is shown
+// whole rather than cut, so that writing it back does not change it.
+void setBoxText(QLineEdit* box, const QString& text) {
+    if (text.size() > box->maxLength()) box->setMaxLength(static_cast<int>(text.size()));
+    box->setText(text);
+}
+
+QString onOff(bool on) { return on ? QStringLiteral("あり") : QStringLiteral("なし"); }
+
+}  // namespace
+
+ConfigWindow::ConfigWindow(ui::App& app) : app_(app) {
+    setObjectName(QStringLiteral("fConfig"));
+    ui::fixWindow(this, 4200, 5535, QStringLiteral("コンフィグ設定"));
+    build();
+    loadOrdinary();
+}
+
+void ConfigWindow::build() {
+    struct Row {
+        const char* caption;
+        double y;
+    };
+    const Row rows[] = {
+        {"プレイヤーの名前", 120}, {"MIDIの再生", 480},     {"よろめき返し", 840},
+        {"クラブ伝説", 1200},       {"ノートランプ", 1560}, {"ジョーカー請求", 1920},
+        {"プレイヤー位置", 2280},   {"試合数", 2640},       {"ゲームスピード", 3000},
+    };
+    for (const Row& row : rows) captionBox(this, QString::fromUtf8(row.caption), kCaptionX, row.y, kCaptionW);
+
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    ui::place(Text2, kValueX, 120, kButtonX + kButtonW - kValueX, kRowH);
+
+    Label1 = valueLabel(this, "Label1", QStringLiteral("あり"), 480);
+    Label2 = valueLabel(this, "Label2", QStringLiteral("なし"), 840);
+    Label3 = valueLabel(this, "Label3", QStringLiteral("なし"), 1200);
+    Label6 = valueLabel(this, "Label6", QStringLiteral("あり"), 1560);
+    Label4 = valueLabel(this, "Label4", QStringLiteral("クラブ３"), 1920);
+    Text10 = lockedBox(this, "Text10", QStringLiteral("1"), 2280);
+    Text11 = lockedBox(this, "Text11", QStringLiteral("0"), 2640);
+    Label5 = valueLabel(this, "Label5", QStringLiteral("普通"), 3000);
+
+    struct Change {
+        const char* name;
+        double y;
+        void (ConfigWindow::*cycle)();
+    };
+    const Change changes[] = {
+        {"Command3", 480, &ConfigWindow::cycleMusic},   {"Command4", 840, &ConfigWindow::cycleYoromeki},
+        {"Command9", 1200, &ConfigWindow::cycleClub},   {"Command10", 1560, &ConfigWindow::cycleNoTrump},
+        {"Command5", 1920, &ConfigWindow::cycleJoker},  {"Command6", 2280, &ConfigWindow::cycleSeat},
+        {"Command8", 2640, &ConfigWindow::cycleGames},  {"Command7", 3000, &ConfigWindow::cycleSpeed},
+    };
+    for (const Change& c : changes) {
+        auto* button = new QPushButton(QStringLiteral("変更"), this);
+        button->setObjectName(QString::fromLatin1(c.name));
+        ui::place(button, kButtonX, c.y, kButtonW, kRowH);
+        connect(button, &QPushButton::clicked, this, c.cycle);
+    }
+
+    struct Point {
+        const char* caption;
+        const char* name;
+        const char* initial;
+        int maxLength;
+        double x, y;
+    };
+    const Point points[] = {
+        {"ナポ勝利", "Text3", "100", 3, kPointLeftX, 3600}, {"副官勝利", "Text4", "100", 3, kPointLeftX, 3960},
+        {"連合勝利", "Text5", "75", 3, kPointLeftX, 4320},  {"完全勝利", "Text6", "75", 3, kPointLeftX, 4680},
+        {"台札", "Text7", "5", 2, kPointRightX, 3600},      {"カット", "Text8", "10", 2, kPointRightX, 3960},
+        {"サポート", "Text9", "100", 3, kPointRightX, 4320},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const Point& p = points[i];
+        captionBox(this, QString::fromUtf8(p.caption), p.x, p.y, kPointCaptionW);
+        points_[i] = pointBox(this, p.name, QString::fromLatin1(p.initial), p.maxLength,
+                              p.x + kPointCaptionW + 60, p.y);
+    }
+
+    cWrite = new QPushButton(QStringLiteral("設定書き込み"), this);
+    cWrite->setObjectName(QStringLiteral("Command1"));
+    ui::place(cWrite, 120, 5040, 1815, 375);
+    connect(cWrite, &QPushButton::clicked, this, &ConfigWindow::writeOrdinary);
+    cCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    cCancel->setObjectName(QStringLiteral("Command2"));
+    ui::place(cCancel, 2265, 5040, 1815, 375);
+    connect(cCancel, &QPushButton::clicked, this, &ConfigWindow::cancel);
+
+    lPath = new QLabel(this);
+    lPath->setObjectName(QStringLiteral("lPath"));
+    lPath->hide();
+}
+
+void ConfigWindow::loadOrdinary() {
+    path_ = dataPath(kConfigFileName);
+    lPath->setText(path_);
+    const bool read = LoadConfigForSettings(app_.state(), path_);
+    if (read) Text2->setText(QString::fromStdString(app_.state().strConfig[0]));
+    showValues(read);
+}
+
+void ConfigWindow::showValues(bool fromFile) {
+    const GameState& s = app_.state();
+    const int16_t* r = s.intRule;
+    if (r[0] == 1) Label1->setText(QStringLiteral("なし"));
+    Label2->setText(onOff(r[1] == 0));
+    if (r[2] == 0 || r[2] == 1) Label3->setText(onOff(r[2] == 1));
+    if (r[14] == 0 || r[14] == 1) Label6->setText(onOff(r[14] == 0));
+    Label4->setText(r[3] != 0 ? QStringLiteral("スペード３") : QStringLiteral("クラブ３"));
+    setBoxText(Text11, QString::number(r[13]));
+    if (r[12] == 500) Label5->setText(QStringLiteral("普通"));
+    else if (r[12] == 250) Label5->setText(QStringLiteral("速い"));
+    else if (r[12] == 750) Label5->setText(QStringLiteral("遅い"));
+    if (!fromFile) return;
+    for (int i = 0; i < 7; ++i) setBoxText(points_[i], QString::number(r[4 + i]));
+    setBoxText(Text10, QString::number(r[11]));
+}
+
+void ConfigWindow::writeOrdinary() {
+    const QString name = Text2->text();
+    const QString problem = ConfigNameProblem(name);
+    if (!problem.isEmpty()) {
+        ui::inform(this, problem);
+        return;
+    }
+    // The points, the seat and the name are written from their boxes and
+    // take effect when the next game reads the file; the options come from
+    // memory, where the "変更" buttons already put them.
+    const int16_t* r = app_.state().intRule;
+    std::array<double, kConfigFields - 1> numbers = {};
+    for (int i = 0; i < 4; ++i) numbers[i] = r[i];
+    for (int i = 0; i < 7; ++i) numbers[4 + i] = LeadingNumber(points_[i]->text());
+    numbers[11] = LeadingNumber(Text10->text());
+    numbers[12] = r[12];
+    numbers[13] = LeadingNumber(Text11->text());
+    numbers[14] = r[14];
+    if (!WriteConfigFile(path_, name, numbers)) {
+        ui::inform(this, QStringLiteral("設定の書き込みに失敗しました(×_×)"));
+        return;
+    }
+    ui::inform(this, QStringLiteral("設定を書き込みました(^-^)"));
+    app_.showMenu();
+    close();
+}
+
+void ConfigWindow::cancel() {
+    app_.showMenu();
+    close();
+}
+
+void ConfigWindow::cycleMusic() {
+    int16_t& v = app_.state().intRule[0];
+    v = static_cast<int16_t>((v + 1) % 2);
+    Label1->setText(onOff(v == 0));
+}
+
+void ConfigWindow::cycleYoromeki() {
+    int16_t& v = app_.state().intRule[1];
+    v = static_cast<int16_t>((v + 1) % 2);
+    Label2->setText(onOff(v == 0));
+}
+
+void ConfigWindow::cycleNoTrump() {
+    int16_t& v = app_.state().intRule[14];
+    v = static_cast<int16_t>((v + 1) % 2);
+    Label6->setText(onOff(v == 0));
+}
+
+void ConfigWindow::cycleClub() {
+    // Decided by what the row shows, so an odd value from the file is
+    // replaced by the one the label offers next.
+    const bool on = Label3->text() != QStringLiteral("あり");
+    Label3->setText(onOff(on));
+    app_.state().intRule[2] = on ? 1 : 0;
+}
+
+void ConfigWindow::cycleJoker() {
+    int16_t& v = app_.state().intRule[3];
+    v = static_cast<int16_t>((v + 1) % 2);
+    Label4->setText(v != 0 ? QStringLiteral("スペード３") : QStringLiteral("クラブ３"));
+}
+
+void ConfigWindow::cycleSeat() {
+    // Only the box changes: it is what gets written, and the game reads the
+    // seat from the file.
+    Text10->setText(QString::number((static_cast<int>(LeadingNumber(Text10->text())) + 1) % 6));
+}
+
+void ConfigWindow::cycleGames() {
+    int16_t& v = app_.state().intRule[13];
+    v = static_cast<int16_t>((v + 1) % 7);
+    setBoxText(Text11, QString::number(v));
+}
+
+void ConfigWindow::cycleSpeed() {
+    int16_t& v = app_.state().intRule[12];
+    switch (v) {
+    case 500: v = 750; Label5->setText(QStringLiteral("遅い")); break;
+    case 750: v = 250; Label5->setText(QStringLiteral("速い")); break;
+    case 250: v = 500; Label5->setText(QStringLiteral("普通")); break;
+    default: break;  // a speed the window does not offer stays as it is
+    }
+}
+
+QWidget* makeConfigWindow(ui::App& app) { return new ConfigWindow(app); }
+
+}  // namespace tarvello
