@@ -4,9 +4,14 @@
 // cached as pixmaps per size. Created once per run; creating it captures the
 // time of day the deal mixes in.
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
+#include <map>
+#include <tuple>
 
 #include "core/game_state.h"
+
+class QPainter;
 
 namespace tarvello::ui {
 
@@ -16,15 +21,37 @@ public:
     // it already holds one.
     explicit Pict(GameState& s);
 
-    // 0..52 the faces, 53 the back.
-    QPixmap card(int code, QSize size);
-    QPixmap blank(QSize size);
-    // 0..3 the suits, 5 the no-trump mark.
-    QPixmap suit(int suit, QSize size);
-    // 3 * seat + expression (0 neutral, 1 pleased, 2 dismayed).
-    QPixmap portrait(int index, QSize size);
-    // The little tail under a speech balloon.
-    QPixmap balloonPointer(QSize size);
+    // Sizes are in device-independent pixels; a pixmap is rendered at
+    // size × dpr device pixels and carries that ratio. A dpr of 0 takes the
+    // application's. The same arguments return the same (shared) pixmap.
+
+    // 0..52 the faces, 53 the back; any other code gives the blank.
+    QPixmap card(int code, QSize size, double dpr = 0);
+    // A fully transparent picture: an empty hand slot.
+    QPixmap blank(QSize size, double dpr = 0);
+    // 0..3 the suits, 5 the no-trump mark; any other value gives the blank.
+    QPixmap suit(int suit, QSize size, double dpr = 0);
+    // 3 * seat + expression (0 neutral, 1 pleased, 2 dismayed), 0..14.
+    QPixmap portrait(int index, QSize size, double dpr = 0);
+    // The little tail under a speech balloon, pointing down at the portrait.
+    QPixmap balloonPointer(QSize size, double dpr = 0);
+
+    // The same pictures painted straight into a rectangle, for windows that
+    // draw a whole scene themselves.
+    static void paintCard(QPainter& p, const QRectF& r, int code);
+    static void paintSuit(QPainter& p, const QRectF& r, int suit);
+    static void paintPortrait(QPainter& p, const QRectF& r, int index);
+    static void paintBalloonPointer(QPainter& p, const QRectF& r);
+
+    static constexpr int kPortraitCount = 15;
+
+private:
+    enum class Kind { Blank, Card, Suit, Portrait, Pointer };
+    using Key = std::tuple<Kind, int, int, int, int>;
+    template <typename Paint>
+    QPixmap cached(Kind kind, int index, QSize size, double dpr, Paint paint);
+
+    std::map<Key, QPixmap> cache_;
 };
 
 }  // namespace tarvello::ui

@@ -1,0 +1,186 @@
+#include "ui/pict.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <set>
+#include <utility>
+
+#include "core/cards.h"
+
+namespace tarvello::ui {
+namespace {
+
+// Sizes the table shows its pictures at: hand and table cards, the
+// portraits, the contract's suit mark and a balloon's tail.
+const QSize kCardSize(135, 185);
+const QSize kPortraitSize(80, 80);
+const QSize kSuitSize(40, 40);
+const QSize kPointerSize(30, 24);
+
+int opaquePixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 0;
+    return n;
+}
+
+QImage imageOf(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+class PictTest : public ::testing::Test {
+protected:
+    GameState state;
+    Pict pict{state};
+};
+
+TEST_F(PictTest, CapturesTheTimeOfDayOnceAndKeepsAnEarlierOne) {
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))
+                    .match(QString::fromStdString(state.strTimeText))
+                    .hasMatch())
+        << state.strTimeText;
+    GameState other;
+    other.strTimeText = "01:02:03";
+    Pict again(other);
+    EXPECT_EQ(other.strTimeText, "01:02:03");
+}
+
+TEST_F(PictTest, EveryPictureHasTheAskedSizeAtEveryPixelRatio) {
+    for (double dpr : {1.0, 1.25, 2.0}) {
+        const std::pair<QPixmap, QSize> cases[] = {
+            {pict.card(0, kCardSize, dpr), kCardSize},
+            {pict.card(kCardBack, kCardSize, dpr), kCardSize},
+            {pict.suit(kNoTrump, kSuitSize, dpr), kSuitSize},
+            {pict.portrait(14, kPortraitSize, dpr), kPortraitSize},
+            {pict.balloonPointer(kPointerSize, dpr), kPointerSize},
+            {pict.blank(kCardSize, dpr), kCardSize},
+        };
+        for (const auto& [pixmap, asked] : cases) {
+            EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), dpr);
+            EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), asked) << "dpr " << dpr;
+        }
+    }
+}
+
+TEST_F(PictTest, DistinctCodesGiveDistinctPaintedPictures) {
+    std::set<QByteArray> seen;
+    auto add = [&](const QPixmap& p, const char* what, int i) {
+        const QImage img = imageOf(p);
+        EXPECT_GT(opaquePixels(img), img.width() * img.height() / 10) << what << ' ' << i;
+        const QByteArray bytes(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        EXPECT_TRUE(seen.insert(bytes).second) << what << ' ' << i << " looks like another picture";
+    };
+    for (int c = 0; c <= kCardBack; ++c) add(pict.card(c, kCardSize, 1), "card", c);
+    seen.clear();
+    for (int i = 0; i < Pict::kPortraitCount; ++i) add(pict.portrait(i, kPortraitSize, 1), "portrait", i);
+    seen.clear();
+    for (int s : {0, 1, 2, 3, 5}) add(pict.suit(s, kSuitSize, 1), "suit", s);
+    add(pict.balloonPointer(kPointerSize, 1), "pointer", 0);
+}
+
+TEST_F(PictTest, OutOfRangeCodesAndTheEmptySlotAreBlank) {
+    for (const QPixmap& p : {pict.card(kEmpty, kCardSize, 1), pict.card(-1, kCardSize, 1), pict.suit(4, kSuitSize, 1),
+                             pict.portrait(15, kPortraitSize, 1), pict.blank(kCardSize, 1)})
+        EXPECT_EQ(opaquePixels(imageOf(p)), 0);
+}
+
+TEST_F(PictTest, TheCacheHandsBackTheSamePixmapPerSizeAndRatio) {
+    const QPixmap a = pict.card(51, kCardSize, 1);
+    EXPECT_EQ(pict.card(51, kCardSize, 1).cacheKey(), a.cacheKey());
+    EXPECT_NE(pict.card(51, kCardSize * 2, 1).cacheKey(), a.cacheKey());
+    EXPECT_NE(pict.card(51, kCardSize, 2).cacheKey(), a.cacheKey());
+    EXPECT_NE(pict.card(50, kCardSize, 1).cacheKey(), a.cacheKey());
+    EXPECT_EQ(pict.portrait(4, kPortraitSize, 1).cacheKey(), pict.portrait(4, kPortraitSize, 1).cacheKey());
+}
+
+// The corner index must carry the suit's colour and stay within the strip a
+// fanned hand leaves visible (the next card covers all but 360 of ~810 twips).
+TEST_F(PictTest, IndicesAreRedOrBlackByTheSuitAndSitInTheVisibleStrip) {
+    for (int c = 0; c < 52; ++c) {
+        const QImage img = imageOf(pict.card(c, kCardSize, 1));
+        const int visible = kCardSize.width() * 360 / 810;
+        int red = 0, dark = 0;
+        for (int y = 0; y < kCardSize.height() / 3; ++y)
+            for (int x = 0; x < visible; ++x) {
+                const QRgb px = img.pixel(x, y);
+                if (qRed(px) > 150 && qGreen(px) < 90 && qBlue(px) < 90) ++red;
+                if (qRed(px) < 70 && qGreen(px) < 70 && qBlue(px) < 70 && qAlpha(px) == 255) ++dark;
+            }
+        const bool redSuit = suitOf(c) == kDiamond || suitOf(c) == kHeart;
+        EXPECT_GT(redSuit ? red : dark, 150) << "card " << c;
+        EXPECT_LT(redSuit ? dark : red, 40) << "card " << c;
+    }
+}
+
+TEST_F(PictTest, TheBalloonPointerIsTheBalloonsCyan) {
+    const QImage img = imageOf(pict.balloonPointer(kPointerSize, 1));
+    int cyan = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            if (qAlpha(px) == 255) {
+                EXPECT_EQ(px & 0xffffff, 0x00ffffu) << x << ',' << y;
+                ++cyan;
+            }
+        }
+    EXPECT_GT(cyan, img.width() * img.height() / 5);
+}
+
+// With TARVELLO_SHEET naming a PNG file, lays out every picture at the
+// table's size and at three times that size, for a person to look at.
+void drawSheet(Pict& pict, QPainter& p, double k, int& y) {
+    const QSize card = kCardSize * k, face = kPortraitSize * k, mark = kSuitSize * k;
+    const int gap = static_cast<int>(8 * k);
+    for (int row = 0; row < 5; ++row) {
+        for (int i = 0; i < 13; ++i) {
+            const int code = row * 13 + i;
+            if (code > kCardBack) break;
+            p.drawPixmap(gap + i * (card.width() + gap), y, pict.card(code, card));
+        }
+        y += card.height() + gap;
+    }
+    // A fanned hand: each card 360 twips right of the one before.
+    const int step = static_cast<int>(60 * k);
+    const int hand[13] = {12, 9, 14, 22, 25, 36, 35, 38, 40, 48, 50, 51, kJoker};
+    for (int i = 0; i < 13; ++i) p.drawPixmap(gap + i * step, y, pict.card(hand[i], card));
+    // The same hand at half size, as the record windows show it.
+    const int x0 = gap + 13 * step + card.width() + 2 * gap;
+    for (int i = 0; i < 13; ++i) p.drawPixmap(x0 + i * step / 2, y, pict.card(hand[i], card / 2));
+    y += card.height() + gap;
+    p.fillRect(0, y, p.device()->width(), face.height() * 3.6 + gap * 5, QColor(192, 255, 192));
+    y += gap;
+    for (int e = 0; e < 3; ++e) {
+        for (int s = 0; s < 5; ++s) {
+            const int x = gap + s * (face.width() * 2 + gap);
+            p.drawPixmap(x, y, pict.portrait(3 * s + e, face));
+            if (e == 0) {
+                p.drawPixmap(x + face.width() + gap, y, pict.balloonPointer(kPointerSize * k));
+                p.drawPixmap(x + face.width() + gap, y + face.height() / 2, pict.suit(s == 4 ? 5 : s, mark));
+            }
+        }
+        y += face.height() + gap;
+    }
+    // The faces as small as the replay window shows them.
+    const QSize small = kPortraitSize * (k * 0.6);
+    for (int i = 0; i < Pict::kPortraitCount; ++i)
+        p.drawPixmap(gap + i * (small.width() + gap), y, pict.portrait(i, small));
+    y += small.height() + 2 * gap;
+}
+
+TEST_F(PictTest, ContactSheet) {
+    const QString file = qEnvironmentVariable("TARVELLO_SHEET");
+    if (file.isEmpty()) GTEST_SKIP() << "set TARVELLO_SHEET to a PNG file name to draw the sheet";
+    const int width = 14 * (kCardSize.width() + 8) * 3;
+    QImage sheet(width, 4 * width / 3, QImage::Format_ARGB32);
+    sheet.fill(QColor(60, 110, 70));
+    int y = 8;
+    {
+        QPainter p(&sheet);
+        drawSheet(pict, p, 1, y);
+        drawSheet(pict, p, 3, y);
+    }
+    ASSERT_TRUE(sheet.copy(0, 0, width, y).save(file)) << file.toStdString();
+}
+
+}  // namespace
+}  // namespace tarvello::ui
