@@ -1,15 +1,288 @@
 #include "core/game_engine.h"
 
+#include "core/adjutant.h"
+#include "core/bidding.h"
+#include "core/deal.h"
+#include "core/display.h"
+#include "core/human_play.h"
+#include "core/scoring.h"
+#include "core/trick.h"
+#include "cpu/bid_eval.h"
+#include "cpu/card_select.h"
+#include "cpu/hint.h"
+#include "settings/config_file.h"
+
 namespace tarvello {
 
-bool GameOpen(GameState&, GameHost&, const QString&, bool) { return true; }
-void GameOpenWithSettings(GameState&, GameHost&, bool) {}
-void onTimer1(GameState&, GameHost&) {}
-void onTimer2(GameState&, GameHost&) {}
-void onHandClick(GameState&, GameHost&, int) {}
-void onBidButton(GameState&, GameHost&, int) {}
-void onArrow(GameState&, GameHost&, int) {}
-void onMenu(GameState&, GameHost&, GameMenu) {}
+namespace {
+
+// Holds a step of the game as busy for as long as it runs: a sound may let
+// clicks and ticks in meanwhile, and none of them may start a second step.
+class BusyStep {
+public:
+    explicit BusyStep(GameState& s) : s_(s), entered_(!s.actionBusy) { s_.actionBusy = true; }
+    ~BusyStep() {
+        if (entered_) s_.actionBusy = false;
+    }
+    bool entered() const { return entered_; }
+    BusyStep(const BusyStep&) = delete;
+    BusyStep& operator=(const BusyStep&) = delete;
+
+private:
+    GameState& s_;
+    bool entered_;
+};
+
+bool humanSeated(const GameState& s) { return s.intPlayerSeat >= 0 && s.intPlayerSeat < 5; }
+
+void seriesCounter(GameState& s) {
+    std::string& text = s.view.seriesCounter;
+    if (s.intRule[13] == 0) {
+        text.assign("無制限");
+        return;
+    }
+    text.assign(std::to_string(s.intGameCount + 1));
+    text.append("/");
+    text.append(std::to_string(s.intRule[13]));
+}
+
+void napoleonDecided(GameState& s, GameHost& host) {
+    host.Sound(49, 1);
+    TableView& v = s.view;
+    v.centreMessage.assign("ナポレオン決定！");
+    v.bidCount.assign(smallNumber(s.intSengenMaisu));
+    v.trumpMark = s.intSengenSuit;
+    const int napoleon = s.intNapoleon;
+    if (napoleon >= 0 && napoleon < 5) {
+        v.seat[napoleon].role.assign("ナ");
+        v.seat[napoleon].roleCyan = true;
+    }
+    if (napoleon == s.intPlayerSeat) {
+        s.intPhase = 1;
+        startHumanAdjutantChoice(s);
+    } else {
+        s.intPhase = 2;
+    }
+}
+
+void biddingTick(GameState& s, GameHost& host) {
+    if (s.intSengenSeat == s.intJunban) {
+        napoleonDecided(s, host);
+    } else if (s.intJunban == s.intPlayerSeat) {
+        showBidButtons(s);
+    } else {
+        if (!humanSeated(s)) Cardhyoji(s, s.intJunban);
+        Sengen(s);
+        if (!humanSeated(s) && s.intSengenSeat == kNobody && s.intJunban == 0) redeal(s);
+    }
+}
+
+// A computer seat's card. Should the choice ever name a card the seat may
+// not play, its lowest legal card goes instead, and the game is told.
+void computerPlays(GameState& s, GameHost& host) {
+    const int seat = s.intJunban;
+    int16_t card = ChooseCard(s);
+    if (!isLegalPlay(s, seat, card)) {
+        ++s.illegalChoiceCount;
+        card = kEmpty;
+        for (int slot = 0; slot < 13 && card == kEmpty; ++slot) {
+            const int16_t c = s.intSortTefuda[seat][slot];
+            if (c != kEmpty && isLegalPlay(s, seat, c)) card = c;
+        }
+        if (card == kEmpty) return;
+    }
+    BafudaHyoji(s, host, seat, card);
+}
+
+void playTick(GameState& s, GameHost& host) {
+    if (s.intJunban == s.intPlayerSeat) {
+        Cardhyoji(s, s.intPlayerSeat);
+        s.timer1Enabled = false;
+        s.intPhase = 8;
+        return;
+    }
+    computerPlays(s, host);
+}
+
+}  // namespace
+
+bool GameOpen(GameState& s, GameHost& host, const QString& configPath, bool sameDeal) {
+    if (s.intPhase == 50) {
+        host.closeWindow();
+        return false;
+    }
+    LoadConfigForGame(s, configPath);
+    GameOpenWithSettings(s, host, sameDeal);
+    return true;
+}
+
+void GameOpenWithSettings(GameState& s, GameHost& host, bool sameDeal) {
+    if (s.intPhase == 50) {
+        host.closeWindow();
+        return;
+    }
+    const bool keepHands = sameDeal || s.intPhase == 53;
+    if (!keepHands) {
+        s.intPhase = 0;
+        for (int seat = 0; seat < 5; ++seat)
+            for (auto& slot : s.intTefuda[seat]) slot = kEmpty;
+    }
+    resetTableView(s);
+    s.intPlayerSeat = s.intRule[11] >= 1 && s.intRule[11] <= 5 ? static_cast<int16_t>(s.intRule[11] - 1) : kNoSeat;
+    if (humanSeated(s)) s.view.seat[s.intPlayerSeat].name = s.strConfig[0];
+    seriesCounter(s);
+    static constexpr const char* kBidCaptions[6] = {"クラブ", "ダイヤ", "ハート", "スペード", "パス", "ノートランプ"};
+    for (int b = 0; b < 6; ++b) s.view.bidButton[b].assign(kBidCaptions[b]);
+    s.intSengenMaisu = 11;
+    s.intSengenSuit = kSpade;
+    s.intNapoleon = kNoSeat;
+    if (!keepHands) Haifu(s, 52, 10, 4);
+    s.timer1Period = s.intInterval;
+    s.intPhase = 0;
+    // A fresh deal is sorted already; a record's deal is sorted here.
+    if (keepHands) SortTefuda(s, 12);
+    Cardhyoji(s, s.intPlayerSeat);
+    SengenTensu(s);
+    s.intSengenSeat = kNobody;
+    s.intJunban = 0;
+    s.actionBusy = false;
+    s.indicatorKey = -1;
+    s.redealCount = 0;
+    s.illegalChoiceCount = 0;
+    s.timer1Enabled = true;
+}
+
+void onTimer1(GameState& s, GameHost& host) {
+    if (s.intPhase == 50) {
+        host.closeWindow();
+        return;
+    }
+    if (!s.timer1Enabled) return;
+    BusyStep step(s);
+    if (!step.entered()) return;
+    switch (s.intPhase) {
+    case 0: biddingTick(s, host); break;
+    case 2:
+        s.intPhase = 12;
+        s.intFukukanCard = cpuAdjutantCard(s);
+        break;
+    case 3: humanKittyShown(s, host); break;
+    case 4: s.intPhase = 5; break;
+    case 5: humanKittyMerged(s); break;
+    case 7:
+        if (s.intJunban == s.intPlayerSeat) {
+            s.timer1Enabled = false;
+            s.intPhase = 8;
+        }
+        break;
+    case 9: playTick(s, host); break;
+    case 10: collectTrick(s, host); break;
+    case 12: cpuNapoleonKitty(s, host); break;
+    default: break;
+    }
+}
+
+namespace {
+
+// A lock left by a refused click is let go after a short random while.
+void releaseLockMaybe(GameState& s) {
+    const double x = s.random.next();
+    if (static_cast<long>(x * s.intTimeGate) % 3 == 0) s.bTefudaLock = 0;
+}
+
+void indicators(GameState& s) {
+    TableView& v = s.view;
+    if (s.intBafudaMaisu == 0) {
+        if (v.indicatorVisible || !v.indicator.empty()) {
+            v.indicator.clear();
+            v.indicatorVisible = false;
+        }
+        s.indicatorKey = -1;
+    } else {
+        // The winning card only changes when a card is played.
+        const int key = (s.intTurn * 8 + s.intBafudaMaisu) * 8 + s.intDaifudaSuit;
+        if (key != s.indicatorKey) {
+            s.indicatorKey = key;
+            v.indicator.assign(powerCategoryText(IchibanCard(s, 0)));
+            v.indicatorVisible = true;
+        }
+    }
+    for (int seat = 0; seat < 5; ++seat) {
+        const bool red = seat == s.intJunban;
+        if (v.seat[seat].nameRed != red) v.seat[seat].nameRed = red;
+    }
+    // No time limit against the computer: the gauge is wound up and stays hidden.
+    s.intRule[15] = 300;
+    s.intTimeGate = s.intRule[15];
+    s.intTimeGate = static_cast<int16_t>(s.intTimeGate - 1);
+}
+
+}  // namespace
+
+void onTimer2(GameState& s, GameHost&) {
+    releaseLockMaybe(s);
+    indicators(s);
+}
+
+void onTimer2Repeated(GameState& s, GameHost&, int times) {
+    if (times <= 0) return;
+    // Nothing else happens between these ticks, so the display settles on
+    // the first one and only the draws repeat.
+    releaseLockMaybe(s);
+    indicators(s);
+    for (int i = 1; i < times; ++i) releaseLockMaybe(s);
+}
+
+void onHandClick(GameState& s, GameHost& host, int picture) {
+    if (picture < 0 || picture > 12) return;
+    BusyStep step(s);
+    if (!step.entered()) return;
+    for (int seat = 0; seat < 5; ++seat) {
+        for (int suit = 0; suit < 4; ++suit) s.intSuitMaisu[seat][suit] = 0;
+        for (int slot = 0; slot < 13; ++slot) {
+            const int16_t c = s.intTefuda[seat][slot];
+            if (c >= 0 && c <= 51) ++s.intSuitMaisu[seat][c / 13];
+        }
+    }
+    if (s.intPhase == 6) humanDiscard(s, host, picture);
+    else if (s.intPhase == 8) humanPlay(s, host, picture);
+}
+
+void onBidButton(GameState& s, GameHost& host, int index) {
+    if (index < 0 || index > 5 || !s.view.bidButtonVisible[index]) return;
+    BusyStep step(s);
+    if (!step.entered()) return;
+    switch (s.intPhase) {
+    case 0:
+        if (humanSeated(s) && s.intJunban == s.intPlayerSeat) humanBid(s, index);
+        break;
+    case 1: adjutantButton(s, index); break;
+    case 11: jokerSuitNamed(s, host, index); break;
+    default: break;
+    }
+}
+
+void onArrow(GameState& s, GameHost&, int index) {
+    if (index < 0 || index > 1 || !s.view.arrowsVisible || s.intPhase != 1) return;
+    BusyStep step(s);
+    if (!step.entered()) return;
+    adjutantArrow(s, index);
+}
+
+void onMenu(GameState& s, GameHost& host, GameMenu entry) {
+    switch (entry) {
+    case GameMenu::Setudan:
+    case GameMenu::Reba:
+    case GameMenu::Saigo: host.showMessage("ネットワーク対戦のサーバーのみ使用できるコマンドです。"); break;
+    case GameMenu::Rsyori: host.showMessage("ネットワーク対戦のサーバーのみ１ターン目に使用できるコマンドです。"); break;
+    case GameMenu::Itte: {
+        const HintAnswer answer = Itte(s);
+        for (const auto& text : answer.messages) host.showMessage(text);
+        break;
+    }
+    }
+}
+
 bool gameOver(const GameState& s) { return s.intTurn >= 10; }
 
 }  // namespace tarvello

@@ -26,6 +26,9 @@ void GameOpenWithSettings(GameState& s, GameHost& host, bool sameDeal = false);
 
 void onTimer1(GameState& s, GameHost& host);
 void onTimer2(GameState& s, GameHost& host);
+// The indicator timer firing `times` times with no other event between:
+// exactly the same as that many onTimer2 calls, for self-play.
+void onTimer2Repeated(GameState& s, GameHost& host, int times);
 void onHandClick(GameState& s, GameHost& host, int picture);  // iTefuda(picture), 0..12
 void onBidButton(GameState& s, GameHost& host, int index);    // cSengen(index), 0..5
 void onArrow(GameState& s, GameHost& host, int index);        // cUp(index): 0 "▼", 1 "▲"

@@ -94,8 +94,14 @@ struct GameState {
     // on the way, a sound may be playing): further clicks are ignored until
     // the whole step has ended, whatever the timers do meanwhile.
     bool actionBusy = false;
-    // Deals thrown in because a game with no human seat found no bidder.
+    // Deals thrown in this game because a table without a human seat found
+    // no bidder.
     int redealCount = 0;
+    // Computer choices that named a card the seat could not play (a
+    // legal card was played instead) in this game; always 0 in a sound game.
+    int illegalChoiceCount = 0;
+    // What the winning-card indicator was last worked out for.
+    int indicatorKey = -1;
 
     UniformSource random;
     TableView view;

@@ -39,10 +39,14 @@ struct TableView {
     int16_t kitty[3] = {kPicBlank, kPicBlank, kPicBlank};  // iSutefuda
     bool kittyVisible = false;
     std::string indicator;          // lIchiban: winning-card indicator
+    bool indicatorVisible = false;
     std::string bidButton[6];       // cSengen captions
     bool bidButtonVisible[6] = {};
-    bool arrowsVisible = false;     // cUp(0..1)
+    bool arrowsVisible = false;     // cUp(0) "▼", cUp(1) "▲"
     int16_t timeGauge = 0;          // time-limit gauge, tenths of a second
+    // The numbers the count labels show (0..4 seats, 5 Napoleon side, 6 the
+    // rest); the rules and the record window read them back.
+    int16_t maisu[7] = {};
 
     TableView() { for (auto& h : hand) h = kPicBlank; }
 };

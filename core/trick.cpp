@@ -1,12 +1,226 @@
 #include "core/trick.h"
 
+#include "core/display.h"
+#include "core/hand.h"
+#include "core/lines.h"
+#include "core/scoring.h"
+
 namespace tarvello {
 
-void BuildCardPower(GameState&) {}
-int16_t ImaIchiban(GameState& s) { return s.intIchiban; }
-bool isLegalPlay(const GameState&, int, int) { return true; }
-void BafudaHyoji(GameState&, GameHost&, int, int) {}
-void TurnSyohai(GameState&, GameHost&) {}
-const char* powerCategoryText(int) { return "??????"; }
+namespace {
+
+bool holdsSuit(const GameState& s, int seat, int suit) {
+    for (int slot = 0; slot < 13; ++slot) {
+        const int16_t c = s.intTefuda[seat][slot];
+        if (c >= 0 && c <= 51 && c / 13 == suit) return true;
+    }
+    return false;
+}
+
+// The adjutant card has just been played by p: the table learns the sides.
+void reveal(GameState& s, int p, bool humanPlay) {
+    TableView& v = s.view;
+    v.centreMessage.assign("副官発覚！");
+    for (auto& seat : v.seat) seat.role.assign("連");
+    v.seat[p].role.assign("副");
+    v.seat[p].roleCyan = true;
+    const int napoleon = s.intNapoleon;
+    if (napoleon >= 0 && napoleon < 5) v.seat[napoleon].role.assign("ナ");
+    if (p == napoleon) {
+        v.centreMessage.assign("副官なし！");
+        if (humanPlay) v.seat[napoleon].role.assign("独");
+    } else if (napoleon >= 0 && napoleon < 5) {
+        const int side = maisu(s, p) + maisu(s, napoleon);
+        int all = 0;
+        for (int seat = 0; seat < 5; ++seat) all += maisu(s, seat);
+        setMaisu(s, 5, side);
+        setMaisu(s, 6, all - side);
+    }
+    s.intYakusyoku[p] = static_cast<int16_t>(s.intYakusyoku[p] + 3);
+    s.bFukukanHakkaku = 1;
+}
+
+void leadSuitShown(GameState& s) {
+    const int d = s.intDaifudaSuit;
+    s.view.leadSuitMark = d >= 0 && d <= 3 ? static_cast<int16_t>(d) : kPicBlank;
+}
+
+}  // namespace
+
+void BuildCardPower(GameState& s) {
+    const int t = s.intSengenSuit;
+    const int d = s.intDaifudaSuit;
+    for (int c = 0; c <= 50; ++c) s.cardPower(c) = 0;
+    // A lead suit outside 0..4 would index past the table; nothing sane sets one.
+    if (d >= 0 && d <= 4)
+        for (int r = 0; r <= 12; ++r) s.cardPower(d * 13 + r) = static_cast<int16_t>(r + 1);
+    if ((t >= 0 && t <= 3) || t == kNoTrump)
+        for (int r = 0; r <= 12; ++r) s.cardPower(t * 13 + r) = static_cast<int16_t>(r + 15);
+    s.cardPower(kMighty) = 32;
+    s.cardPower(kJoker) = 31;
+    if ((t >= 0 && t <= 3) || t == kNoTrump) {
+        s.cardPower(rightBower(t)) = 30;
+        s.cardPower(leftBower(t)) = 29;
+    }
+}
+
+int16_t ImaIchiban(GameState& s) {
+    BuildCardPower(s);
+    const int n = s.intBafudaMaisu;
+    if (n <= 0) return s.intIchiban;
+    const int leader = s.intDaifudaPlayer;
+    if (n == 1) {
+        // With only the lead down, a trump lead is still just the lead suit:
+        // the trumps count from the second card on.
+        const int d = s.intDaifudaSuit;
+        const int t = s.intSengenSuit;
+        if (d >= 0 && d <= 3) {
+            for (int r = 0; r <= 12; ++r) {
+                const int c = d * 13 + r;
+                if (c != rightBower(t) && c != leftBower(t) && c != kMighty) s.cardPower(c) = static_cast<int16_t>(r + 1);
+            }
+        }
+    }
+    // The winner among the cards actually on the table: seats that have not
+    // played yet still show the previous trick's card in intBafuda.
+    int w = leader;
+    for (int k = 1; k < n && k < 5; ++k) {
+        const int seat = (leader + k) % 5;
+        if (s.cardPower(s.intBafuda[w]) < s.cardPower(s.intBafuda[seat])) w = seat;
+    }
+    s.intIchiban = static_cast<int16_t>(w);
+    return s.intIchiban;
+}
+
+bool isLegalPlay(const GameState& s, int seat, int card) {
+    if (seat < 0 || seat > 4 || card < 0 || card > 52 || !holds(s, seat, card)) return false;
+    if (s.intBafudaMaisu == 0) return true;
+    const int led = s.intBafuda[s.intDaifudaPlayer];
+    if (led == jokerRequestCard(s.intRule[3] == 1 ? 1 : 0) && holds(s, seat, kJoker)) return card == kJoker;
+    if (!holdsSuit(s, seat, s.intDaifudaSuit)) return true;
+    return card == kJoker || card / 13 == s.intDaifudaSuit;
+}
+
+void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
+    s.bTefudaLock = 0;
+    if (seat < 0 || seat > 4 || card < 0 || card > 52) return;
+    const bool human = s.intPhase == 8 || s.intPhase == 11;
+    if (!human) {
+        // The computer's view of the table (IchibanCard) is refreshed by
+        // every card choice that reads it and the power table is rebuilt
+        // below, so nothing here needs it.
+        if (s.intBafudaMaisu == 0) {
+            s.intDaifudaPlayer = static_cast<int16_t>(seat);
+            s.intDaifudaSuit = static_cast<int16_t>(card / 13);
+        }
+        removeFromHand(s, seat, card);
+    }
+    if (card != kJoker) --s.intSuitMaisu[seat][card / 13];
+    if (isFaceCard(static_cast<Card>(card))) ++s.intYakufuda[5];
+    s.view.seat[seat].table = static_cast<int16_t>(card);
+    s.intBafuda[seat] = static_cast<int16_t>(card);
+    Comment(s, seat, card);
+    sortSeat(s, seat);
+    Cardhyoji(s, s.intPlayerSeat == kNoSeat ? seat : s.intPlayerSeat);
+    const bool adjutantCard = card == s.intFukukanCard && s.bFukukanHakkaku == 0;
+    if (adjutantCard) reveal(s, seat, human);
+
+    ++s.intBafudaMaisu;
+    if (s.intBafudaMaisu == 1 && !human) {
+        if (card != kJoker) {
+            s.intDaifudaSuit = static_cast<int16_t>(card / 13);
+        } else {
+            // A computer's Joker calls trump for the Napoleon's side and
+            // diamonds for the allies (and for everyone without a trump).
+            const int side = s.intYakusyoku[seat] % 3;
+            if (side != 0 && s.intSengenSuit != kNoTrump) {
+                s.intDaifudaSuit = s.intSengenSuit;
+                Fukidasi(s, seat, "切り札");
+            } else {
+                s.intDaifudaSuit = kDiamond;
+                Fukidasi(s, seat, "ダイヤ");
+            }
+        }
+        leadSuitShown(s);
+    }
+    ImaIchiban(s);
+    if (s.intBafudaMaisu >= 5) {
+        s.timer1Period = 2 * s.intInterval;
+        TurnSyohai(s, host);
+    } else {
+        s.intJunban = static_cast<int16_t>((s.intJunban + 1) % 5);
+        s.intPhase = 9;
+        s.timer1Enabled = true;
+    }
+    // The sounds come last, once the state has moved on: a click delivered
+    // while they play finds the card already down and the turn passed. The
+    // game timer stays still while they play, as it did while the card
+    // travelled.
+    const bool running = s.timer1Enabled;
+    s.timer1Enabled = false;
+    host.Sound(0, 1);
+    if (adjutantCard && !human) host.Sound(3, 1);
+    s.timer1Enabled = running;
+}
+
+void TurnSyohai(GameState& s, GameHost& host) {
+    s.intPhase = 10;
+    Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
+    BuildCardPower(s);
+    const int d = s.intDaifudaSuit;
+    const int t = s.intSengenSuit;
+    bool sameSuit = true;
+    bool mighty = false, heartQ = false, diamondQ = false;
+    for (int seat = 0; seat < 5; ++seat) {
+        const int c = s.intBafuda[seat];
+        if (c == kJoker || c / 13 != d) sameSuit = false;
+        mighty |= c == kMighty;
+        heartQ |= c == kYoromeki;
+        diamondQ |= c == kYoromekiGaeshi;
+    }
+    s.bSameSuit = sameSuit ? 1 : 0;
+    if (sameSuit && s.intTurn != 0) {
+        s.cardPower(d * 13) = 14;
+        if ((t >= 0 && t <= 3) || t == kNoTrump) s.cardPower(t * 13) = 28;
+    }
+    if (mighty && heartQ) {
+        s.cardPower(kYoromeki) = 33;
+        if (s.intRule[1] == 0 && diamondQ) s.cardPower(kYoromekiGaeshi) = 34;
+    }
+    int w = 0;
+    for (int seat = 1; seat < 5; ++seat)
+        if (s.cardPower(s.intBafuda[w]) < s.cardPower(s.intBafuda[seat])) w = seat;
+    s.intIchiban = static_cast<int16_t>(w);
+    s.intJunban = static_cast<int16_t>(w);
+
+    for (int seat = 0; seat < 5; ++seat) hyojo(s, seat, 0);
+    hyojo(s, w, 1);
+    const int power = s.cardPower(s.intBafuda[w]);
+    s.view.centreMessage.assign(powerCategoryText(power));
+    winnerLine(s, w, power);
+    s.view.leadSuitMark = kPicBlank;
+    trickStatistics(s, w);
+    if (s.intTurn >= 0 && s.intTurn <= 9) {
+        for (int seat = 0; seat < 5; ++seat) s.intFu[s.intTurn][seat] = s.intBafuda[seat];
+        s.intTurnWinner[s.intTurn] = static_cast<int16_t>(w);
+    }
+    s.timer1Enabled = true;
+}
+
+const char* powerCategoryText(int power) {
+    if (power >= 1 && power <= 13) return "台札スート最高位";
+    if (power >= 15 && power <= 27) return "切り札の最高位";
+    switch (power) {
+    case 14: return "台札スートセイム２";
+    case 28: return "切り札のセイム２";
+    case 29: return "裏ジャック";
+    case 30: return "正ジャック";
+    case 31: return "ジョーカー";
+    case 32: return "マイティ";
+    case 33: return "よろめき";
+    case 34: return "よろめき返し";
+    default: return "??????";
+    }
+}
 
 }  // namespace tarvello

@@ -2,14 +2,18 @@
 
 namespace tarvello {
 
-int16_t NapoDaifuda(GameState&) { return kEmpty; }
-int16_t FukuDaifuda(GameState&) { return kEmpty; }
-int16_t RenDaifuda(GameState&) { return kEmpty; }
-int16_t NapoCut(GameState&, int) { return kEmpty; }
-int16_t FukuCut(GameState&, int) { return kEmpty; }
-int16_t RenCut(GameState&, int) { return kEmpty; }
-int16_t ChooseCard(GameState&) { return kEmpty; }
-int16_t IchibanCard(GameState&, int) { return 0; }
-int16_t intDare(const GameState&, int) { return 0; }
+int16_t ChooseCard(GameState& s) {
+    const int seat = s.intJunban;
+    if (seat < 0 || seat > 4) return kEmpty;
+    const bool leads = s.intBafudaMaisu == 0;
+    switch (sideOf(s.intYakusyoku[seat])) {
+    case 1:
+        return leads ? FukuDaifuda(s) : FukuCut(s, s.intDaifudaSuit);
+    case 2:
+        return leads ? NapoDaifuda(s) : NapoCut(s, s.intDaifudaSuit);
+    default:
+        return leads ? RenDaifuda(s) : RenCut(s, s.intDaifudaSuit);
+    }
+}
 
 }  // namespace tarvello

@@ -7,6 +7,7 @@
 namespace tarvello {
 
 // Leads for the seat intJunban; each sets intDaifudaPlayer and intDaifudaSuit.
+// Every choice is a card the seat holds and may play; 0 for an empty hand.
 int16_t NapoDaifuda(GameState& s);
 int16_t FukuDaifuda(GameState& s);
 int16_t RenDaifuda(GameState& s);
@@ -16,7 +17,8 @@ int16_t FukuCut(GameState& s, int lead);
 int16_t RenCut(GameState& s, int lead);
 
 // The dispatch every caller uses: by the role class of intJunban, the lead
-// function when the trick is empty, else the follow function.
+// function when the trick is empty, else the follow function. kEmpty when
+// intJunban is no seat at the table.
 int16_t ChooseCard(GameState& s);
 
 // u = 0: the power of the strongest card on the table (0 when none).

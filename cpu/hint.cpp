@@ -1,7 +1,52 @@
 #include "cpu/hint.h"
 
-namespace tarvello {
+#include "cpu/card_select.h"
 
-HintAnswer Itte(GameState&) { return {}; }
+namespace tarvello {
+namespace {
+
+// ぺのり names the suit first and the rank in a second box.
+constexpr const char* kSuitLines[4] = {
+    "ぺのり「クラブの･･･」",
+    "ぺのり「ダイヤの･･･」",
+    "ぺのり「ハートの･･･」",
+    "ぺのり「スペードの･･･」",
+};
+constexpr const char* kJokerLine = "ぺのり「ジョーカーかな…」";
+constexpr const char* kHonourLines[4] = {
+    "ぺのり「Ｊかな･･･」",
+    "ぺのり「Ｑかな･･･」",
+    "ぺのり「Ｋかな…」",
+    "ぺのり「Ａかな…」",
+};
+
+std::string rankLine(int rank) {
+    if (rank >= 9) return kHonourLines[rank - 9];
+    return "ぺのり「" + std::to_string(rank + 2) + "かな…」";
+}
+
+}  // namespace
+
+HintAnswer Itte(GameState& s) {
+    HintAnswer answer;
+    if (s.intJunban != s.intPlayerSeat) return answer;
+    // ぺのり sits the first trick out.
+    if (s.intTurn == 0) {
+        answer.messages.emplace_back("ぺのり「１ターン目は傍観してます」");
+        return answer;
+    }
+    const int16_t card = ChooseCard(s);
+    answer.card = card;
+    s.strConfig[8] = std::to_string(card);
+    const int suit = card / 13;
+    if (suit == 4) {
+        answer.messages.emplace_back(kJokerLine);
+        return answer;
+    }
+    if (suit < 0 || suit > 3) return answer;
+    answer.messages.emplace_back(kSuitLines[suit]);
+    answer.messages.push_back(rankLine(card % 13));
+    return answer;
+}
 
 }  // namespace tarvello

@@ -1,0 +1,14 @@
+#pragma once
+// What the human's clicks on the hand do while the cards are played.
+#include "core/game_host.h"
+#include "core/game_state.h"
+
+namespace tarvello {
+
+// Phase 8: the human's card at hand picture 0..12.
+void humanPlay(GameState& s, GameHost& host, int picture);
+
+// Phase 11: the suit named for the Joker the human leads, then the Joker.
+void jokerSuitNamed(GameState& s, GameHost& host, int suit);
+
+}  // namespace tarvello

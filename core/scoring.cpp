@@ -1,0 +1,87 @@
+#include "core/scoring.h"
+
+#include "core/display.h"
+
+namespace tarvello {
+
+namespace {
+
+bool isCountedFace(int c) { return c >= 0 && c <= 51 && c % 13 > 7; }
+
+void recountSides(GameState& s) {
+    int side = 0, rest = 0;
+    for (int seat = 0; seat < 5; ++seat) (s.view.seat[seat].roleCyan ? side : rest) += maisu(s, seat);
+    setMaisu(s, 5, side);
+    setMaisu(s, 6, rest);
+}
+
+bool labelIs(const GameState& s, int seat, std::string_view text) { return s.view.seat[seat].role == text; }
+
+}  // namespace
+
+void trickStatistics(GameState& s, int w) {
+    if (w < 0 || w > 4) return;
+    const int leader = s.intDaifudaPlayer;
+    if (s.intYakusyoku[w] % 3 == 0 && leader >= 0 && leader < 5 && s.intYakusyoku[leader] % 3 == 0)
+        ++s.intHyoka[leader][2];
+    const int napoleon = s.intNapoleon;
+    if (w == napoleon) {
+        for (int seat = 0; seat < 5; ++seat)
+            if (s.intYakusyoku[seat] % 3 == 0 && isCountedFace(s.intBafuda[seat])) ++s.intHyoka[napoleon][3];
+    }
+}
+
+void collectTrick(GameState& s, GameHost& host) {
+    Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
+    const int w = s.intIchiban;
+    const int pot = s.intYakufuda[5];
+    if (pot > 0) host.Sound(w >= 0 && w < 5 && s.view.seat[w].roleCyan ? 1 : 2, pot);
+    s.intJunban = s.intIchiban;
+    s.intBafudaMaisu = 0;
+    s.timer1Period = s.intInterval;
+    ++s.intTurn;
+    if (w >= 0 && w < 5) {
+        setMaisu(s, w, s.intYakufuda[w] + pot);
+        s.intYakufuda[w] = static_cast<int16_t>(s.intYakufuda[w] + pot);
+    }
+    recountSides(s);
+    s.intYakufuda[5] = 0;
+    for (auto& seat : s.view.seat) seat.table = kPicBlank;
+    SilentAll(s);
+    s.view.kittyVisible = false;
+    s.view.centreMessage.clear();
+    s.intPhase = 9;
+    if (s.intTurn >= 10) endOfGame(s, host);
+}
+
+void endOfGame(GameState& s, GameHost& host) {
+    host.Sound(49, 1);
+    s.timer1Enabled = false;
+    const int napoleon = s.intNapoleon;
+    const int side = maisu(s, 5);
+    const int human = s.intPlayerSeat;
+    const bool humanSeated = human >= 0 && human < 5;
+    if (s.intSengenMaisu <= side) {
+        s.view.centreMessage.assign("ナポレオン軍の勝利");
+        if (napoleon >= 0 && napoleon < 5) ++s.intHyoka[napoleon][4];
+        for (int seat = 0; seat < 5; ++seat)
+            if (labelIs(s, seat, "副")) ++s.intHyoka[seat][5];
+        int music = side == 20 ? 63 : 61;
+        if (humanSeated && napoleon >= 0 && napoleon < 5 &&
+            s.view.seat[human].roleCyan != s.view.seat[napoleon].roleCyan)
+            music = 62;
+        if (side == 20) {
+            for (int seat = 0; seat < 5; ++seat)
+                if (labelIs(s, seat, "ナ") || labelIs(s, seat, "独") || labelIs(s, seat, "副")) ++s.intHyoka[seat][7];
+        }
+        host.Sound(music, 1);
+    } else {
+        s.view.centreMessage.assign("連合軍の勝利");
+        for (int seat = 0; seat < 5; ++seat)
+            if (labelIs(s, seat, "連")) ++s.intHyoka[seat][6];
+        host.Sound(s.intYakusyoku[humanSeated ? human : 5] % 3 != 0 ? 62 : 61, 1);
+    }
+    host.gameFinished();
+}
+
+}  // namespace tarvello
