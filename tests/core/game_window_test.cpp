@@ -1,0 +1,704 @@
+// The game window played the way a person plays it: clicks on the hand
+// pictures and buttons, the timers' ticks delivered one by one, message
+// boxes answered by a stub.
+#include "core/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/game_engine.h"
+#include "cpu/hint.h"
+#include "ui/app.h"
+#include "ui/message_box.h"
+#include "ui/table_controls.h"
+#include "ui/twips.h"
+
+namespace tarvello {
+namespace {
+
+class StubBoxes : public ui::MessageBoxes {
+public:
+    void inform(QWidget*, const QString& text) override { informed.push_back(text); }
+    bool ask(QWidget*, const QString& text) override {
+        asked.push_back(text);
+        if (whileOpen) whileOpen();
+        return answer;
+    }
+    std::function<void()> whileOpen;
+    std::vector<QString> informed;
+    std::vector<QString> asked;
+    bool answer = false;
+};
+
+class RecordingSound : public SoundSink {
+public:
+    void Sound(int code, int count) override { calls.push_back({code, count}); }
+    std::vector<std::pair<int, int>> calls;
+};
+
+using Hands = std::array<std::vector<int>, 5>;
+
+// A strong spade hand for seat 0 and weak ones elsewhere; the kitty is the
+// heart Q, heart K and spade 8.
+const Hands kStrongSeat0 = {{
+    {52, 51, 50, 49, 48, 47, 46, 38, 25, 12},
+    {0, 1, 2, 3, 13, 14, 15, 26, 27, 39},
+    {4, 5, 6, 16, 17, 18, 28, 29, 40, 41},
+    {7, 8, 9, 19, 20, 21, 30, 31, 32, 42},
+    {10, 11, 22, 23, 24, 33, 34, 35, 43, 44},
+}};
+
+// Seat 1 holds the spades and the Mighty; the club J (the left bower under
+// spades, the card a Napoleon with the Mighty names) is with seat 3. Seat 0
+// has three cards in each plain suit, so it mostly has to follow. The
+// Joker lies in the kitty.
+const Hands kStrongSeat1 = {{
+    {0, 1, 2, 13, 14, 15, 26, 27, 28, 39},
+    {51, 50, 49, 48, 47, 46, 45, 38, 25, 12},
+    {3, 4, 5, 16, 17, 18, 29, 30, 31, 40},
+    {9, 6, 7, 19, 20, 21, 32, 33, 34, 41},
+    {8, 10, 11, 22, 23, 24, 35, 36, 42, 43},
+}};
+
+void prepareDeal(GameState& s, const Hands& hands) {
+    for (auto& row : s.intTefuda)
+        for (auto& slot : row) slot = kEmpty;
+    for (auto& dealt : s.intHaifu) dealt = 0;
+    for (auto& row : s.intSuitMaisu)
+        for (auto& n : row) n = 0;
+    for (int seat = 0; seat < 5; ++seat) {
+        for (size_t k = 0; k < hands[seat].size(); ++k) {
+            const int c = hands[seat][k];
+            s.intTefuda[seat][k] = static_cast<int16_t>(c);
+            s.intHaifu[c] = 1;
+            if (c < 52) ++s.intSuitMaisu[seat][c / 13];
+        }
+    }
+    s.intPhase = 53;
+}
+
+// What a click must leave alone when it is refused.
+struct Snapshot {
+    explicit Snapshot(const GameState& s) : s(s) {}
+    bool operator==(const Snapshot& o) const {
+        const GameState& a = s;
+        const GameState& b = o.s;
+        return std::memcmp(a.intTefuda, b.intTefuda, sizeof a.intTefuda) == 0 &&
+               std::memcmp(a.intSortTefuda, b.intSortTefuda, sizeof a.intSortTefuda) == 0 &&
+               std::memcmp(a.intBafuda, b.intBafuda, sizeof a.intBafuda) == 0 &&
+               std::memcmp(a.intFu, b.intFu, sizeof a.intFu) == 0 &&
+               std::memcmp(a.view.hand, b.view.hand, sizeof a.view.hand) == 0 &&
+               a.intBafudaMaisu == b.intBafudaMaisu && a.intPhase == b.intPhase && a.intJunban == b.intJunban &&
+               a.intTurn == b.intTurn && a.intDaifudaSuit == b.intDaifudaSuit &&
+               a.view.centreMessage == b.view.centreMessage && tables(a) == tables(b);
+    }
+    static std::array<int, 5> tables(const GameState& g) {
+        std::array<int, 5> t{};
+        for (int i = 0; i < 5; ++i) t[i] = g.view.seat[i].table;
+        return t;
+    }
+    GameState s;
+};
+
+int cardsInHand(const GameState& s, int seat) {
+    int n = 0;
+    for (int16_t c : s.intTefuda[seat]) n += c != kEmpty;
+    return n;
+}
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::setMessageBoxes(&boxes);
+        app = std::make_unique<ui::App>(s, sound);
+        s.strTimeText = "12:34:56";
+        s.strConfig[0] = "テスト太郎";
+        s.intInterval = 250;
+        s.intRule[3] = 0;
+        s.intRule[13] = 5;
+    }
+
+    void TearDown() override {
+        window.reset();
+        for (auto id : {ui::WindowId::RecordWindow, ui::WindowId::Menu, ui::WindowId::Rule})
+            if (QWidget* w = app->find(id)) delete w;
+        ui::setMessageBoxes(nullptr);
+    }
+
+    // Opens the table with the human at `seat` (5: nobody).
+    void open(int seat) {
+        s.intRule[11] = static_cast<int16_t>(seat == 5 ? 0 : seat + 1);
+        window = std::make_unique<GameWindow>(*app, std::nullopt);
+        window->setQuitAction([this] { ++quitCalls; });
+        window->show();
+    }
+
+    bool engineDeals() const {
+        int dealt = 0;
+        for (int16_t d : s.intHaifu) dealt += d;
+        return dealt == 50;
+    }
+
+    template <class T = QWidget> T* control(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QPushButton* bidButton(int i) const { return control<QPushButton>(QStringLiteral("cSengen%1").arg(i).toLatin1()); }
+    QPushButton* arrow(int i) const { return control<QPushButton>(QStringLiteral("cUp%1").arg(i).toLatin1()); }
+
+    void press(QPushButton* b) {
+        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString() << " is hidden";
+        b->click();
+    }
+
+    // A click on the strip of hand picture i that shows (the next card lies
+    // over the rest of it), delivered to whatever widget is there.
+    void clickHand(int i) {
+        QWidget* table = control("table");
+        QWidget* pic = control(QStringLiteral("iTefuda%1").arg(i).toLatin1());
+        const QPoint at = pic->geometry().topLeft() + QPoint(pic->width() / 8, pic->height() / 2);
+        QWidget* target = table->childAt(at);
+        ASSERT_EQ(target, pic) << "hand picture " << i << " is covered where it should show";
+        const QPointF local = target->mapFrom(table, at);
+        const QPointF global = target->mapToGlobal(local);
+        QMouseEvent down(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &down);
+        QCoreApplication::sendEvent(target, &up);
+    }
+
+    // The lock a refused click leaves is let go by the indicator timer.
+    void releaseLock() {
+        for (int i = 0; i < 500 && s.bTefudaLock; ++i) window->tickTimer2();
+    }
+
+    bool recordOpened() const { return app->find(ui::WindowId::RecordWindow) != nullptr; }
+
+    void expectTimersFollowTheGame() {
+        EXPECT_EQ(window->timer1()->isActive(), s.timer1Enabled) << "phase " << s.intPhase;
+        if (s.timer1Enabled) {
+            EXPECT_EQ(window->timer1()->interval(), s.timer1Period) << "phase " << s.intPhase;
+        }
+        EXPECT_TRUE(window->timer2()->isActive());
+        EXPECT_EQ(window->timer2()->interval(), 100);
+    }
+
+    // What the person at the table does, and what the test saw.
+    struct Player {
+        bool bid = false;       // bid spades whenever asked (else pass)
+        int jokerSuit = -1;     // lead the Joker when holding it, naming this suit
+        bool tryIllegal = false;
+        std::function<void()> chooseAdjutant;  // phase 1
+        int bidTurns = 0;
+        int discards = 0;
+        int illegalTried = 0;
+        bool jokerLed = false;
+        int cardsPlayed = 0;
+    };
+
+    void humanBids(Player& p) {
+        ++p.bidTurns;
+        ASSERT_LT(p.bidTurns, 8) << "nobody takes the contract";
+        if (p.bid && bidButton(3)->isVisible()) press(bidButton(3));
+        else press(bidButton(4));
+    }
+
+    // Refused clicks first (when asked for), then the pictures from the left
+    // until one is taken.
+    void humanPlays(Player& p) {
+        const int seat = s.intPlayerSeat;
+        if (p.tryIllegal && s.intBafudaMaisu > 0) tryIllegalClick(p);
+        if (p.jokerSuit >= 0 && s.intBafudaMaisu == 0) {
+            for (int i = 0; i < 13; ++i) {
+                if (s.intSortTefuda[seat][i] != kJoker) continue;
+                releaseLock();
+                clickHand(i);
+                ASSERT_EQ(s.intPhase, 11) << "a Joker lead asks for its suit";
+                ASSERT_EQ(s.intBafudaMaisu, 0);
+                for (int b = 0; b < 4; ++b) EXPECT_TRUE(bidButton(b)->isVisible());
+                press(bidButton(p.jokerSuit));
+                EXPECT_EQ(s.intDaifudaSuit, p.jokerSuit);
+                EXPECT_EQ(s.view.seat[seat].table, kJoker);
+                for (int b = 0; b < 6; ++b) EXPECT_FALSE(bidButton(b)->isVisible());
+                p.jokerLed = true;
+                ++p.cardsPlayed;
+                return;
+            }
+        }
+        const int before = cardsInHand(s, seat);
+        for (int i = 0; i < 13; ++i) {
+            if (s.intSortTefuda[seat][i] == kEmpty) continue;
+            releaseLock();
+            clickHand(i);
+            if (cardsInHand(s, seat) < before) {
+                ++p.cardsPlayed;
+                return;
+            }
+        }
+        FAIL() << "no card of the hand was accepted in trick " << s.intTurn;
+    }
+
+    void tryIllegalClick(Player& p) {
+        const int seat = s.intPlayerSeat;
+        const int lead = s.intDaifudaSuit;
+        bool holdsLead = false;
+        for (int16_t c : s.intTefuda[seat]) holdsLead |= c <= 51 && c / 13 == lead;
+        const bool jokerAsked = s.intBafuda[s.intDaifudaPlayer] == jokerRequestCard(s.intRule[3]);
+        if (!holdsLead || jokerAsked) return;
+        for (int i = 0; i < 13; ++i) {
+            const int16_t c = s.intSortTefuda[seat][i];
+            if (c == kEmpty || c == kJoker || c / 13 == lead) continue;
+            releaseLock();
+            const Snapshot before(s);
+            clickHand(i);
+            EXPECT_TRUE(Snapshot(s) == before) << "card " << c << " on a lead of suit " << lead;
+            ++p.illegalTried;
+            return;
+        }
+    }
+
+    void humanDiscards(Player& p) {
+        const int seat = s.intPlayerSeat;
+        const int before = s.intSuteCount;
+        for (int i = 0; i < 13; ++i) {
+            if (s.intSortTefuda[seat][i] == kEmpty) continue;
+            const int16_t c = s.intSortTefuda[seat][i];
+            clickHand(i);
+            ASSERT_EQ(s.intFu[12][before], c);
+            ++p.discards;
+            return;
+        }
+    }
+
+    // Plays until the record window opens, calling `seen` after every step.
+    void playToEnd(Player& p, const std::function<void()>& seen = {}) {
+        for (int guard = 0; guard < 20000 && !recordOpened(); ++guard) {
+            window->tickTimer2();
+            const bool humansTurn = s.intPlayerSeat < 5 && s.intJunban == s.intPlayerSeat;
+            if (s.intPhase == 0 && humansTurn && bidButton(4)->isVisible()) {
+                humanBids(p);
+            } else if (s.intPhase == 1) {
+                ASSERT_TRUE(p.chooseAdjutant) << "the human is Napoleon here";
+                p.chooseAdjutant();
+                ASSERT_EQ(s.intPhase, 3);
+            } else if (s.intPhase == 6) {
+                humanDiscards(p);
+            } else if (s.intPhase == 8 && humansTurn) {
+                humanPlays(p);
+            } else {
+                ASSERT_TRUE(window->timer1()->isActive()) << "the game stalls in phase " << s.intPhase;
+                window->tickTimer1();
+            }
+            if (::testing::Test::HasFatalFailure()) return;
+            expectTimersFollowTheGame();
+            if (seen) seen();
+        }
+        ASSERT_TRUE(recordOpened()) << "the game did not end";
+    }
+
+    void expectFinished() {
+        EXPECT_EQ(s.intTurn, 10);
+        EXPECT_TRUE(s.view.centreMessage == "ナポレオン軍の勝利" || s.view.centreMessage == "連合軍の勝利")
+            << s.view.centreMessage;
+        EXPECT_EQ(s.view.maisu[5] + s.view.maisu[6], 20);
+        EXPECT_FALSE(window->timer1()->isActive());
+        QWidget* record = app->find(ui::WindowId::RecordWindow);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->windowTitle(), QStringLiteral("ナポレオン譜"));
+    }
+
+    GameState s;
+    RecordingSound sound;
+    StubBoxes boxes;
+    std::unique_ptr<ui::App> app;
+    std::unique_ptr<GameWindow> window;
+    int quitCalls = 0;
+};
+
+#define SKIP_UNLESS_ENGINE_DEALS() \
+    if (!engineDeals()) GTEST_SKIP() << "the game engine does not deal yet"
+
+TEST_F(GameWindowTest, TheWindowIsTheFixedTableCaptionedTarvello) {
+    open(0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvello"));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_GE(window->width(), 900);
+    // A close from the window manager is refused: a game is left through
+    // "終了" only.
+    QCloseEvent close;
+    close.setAccepted(true);
+    QApplication::sendEvent(window->windowHandle(), &close);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->timer2()->isActive());
+}
+
+// Every caption the bid buttons carry (bids, the adjutant choice, the
+// Joker's suit) fits its button.
+TEST_F(GameWindowTest, ButtonCaptionsFit) {
+    open(0);
+    const char* captions[] = {"クラブ", "ダイヤ", "ハート", "スペード", "パス", "ノートランプ",
+                              "マイティ", "Jo", "正Ｊ", "裏Ｊ", "ＯＫ"};
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* b = bidButton(i);
+        for (const char* caption : captions) {
+            const int need = b->fontMetrics().horizontalAdvance(QString::fromUtf8(caption));
+            EXPECT_LE(need, b->width() - 8) << caption;
+        }
+    }
+    for (int i = 0; i < 2; ++i) EXPECT_LE(arrow(i)->fontMetrics().horizontalAdvance(arrow(i)->text()), arrow(i)->width() - 8);
+}
+
+TEST_F(GameWindowTest, ReplayModeDoesNotOpenTheTable) {
+    s.intPhase = 50;
+    EXPECT_EQ(makeGameWindow(*app), nullptr);
+    EXPECT_EQ(s.intPhase, 50);
+}
+
+TEST_F(GameWindowTest, PlaysAWholeGameAsAnAlliedSeat) {
+    prepareDeal(s, kStrongSeat1);
+    s.intRule[14] = 1;  // no no-trump: seat 1 bids spades and names the club J
+    open(0);
+    SKIP_UNLESS_ENGINE_DEALS();
+    EXPECT_EQ(s.view.seat[0].name, "テスト太郎");
+    EXPECT_EQ(s.view.seriesCounter, "1/5");
+    EXPECT_TRUE(window->timer1()->isActive());
+    EXPECT_EQ(window->timer1()->interval(), 250);
+
+    Player p;
+    p.tryIllegal = true;
+    bool revealed = false;
+    playToEnd(p, [&] { revealed |= s.view.centreMessage == "副官発覚！"; });
+    expectFinished();
+    EXPECT_EQ(s.intNapoleon, 1);
+    EXPECT_EQ(s.intYakusyoku[0] % 3, 0);
+    EXPECT_EQ(p.cardsPlayed, 10);
+    EXPECT_GT(p.illegalTried, 0) << "the deal gave no chance to try a refused card";
+    EXPECT_TRUE(revealed);
+    // The game's sounds reach the application's player.
+    auto played = [&](int code) {
+        for (auto [c, n] : sound.calls)
+            if (c == code) return true;
+        return false;
+    };
+    EXPECT_TRUE(played(0));
+    EXPECT_TRUE(played(49));
+
+    // The stand-in record window takes the table with it when it goes.
+    auto* back = app->find(ui::WindowId::RecordWindow)->findChild<QPushButton*>(QStringLiteral("back"));
+    if (back) {
+        back->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(GameWindowTest, PlaysAWholeGameAsNapoleon) {
+    prepareDeal(s, kStrongSeat0);
+    open(0);
+    SKIP_UNLESS_ENGINE_DEALS();
+    Player p;
+    p.bid = true;
+    p.jokerSuit = 2;
+    p.chooseAdjutant = [&] {
+        EXPECT_FALSE(window->timer1()->isActive());
+        EXPECT_TRUE(arrow(0)->isVisible());
+        EXPECT_TRUE(arrow(1)->isVisible());
+        EXPECT_FALSE(bidButton(4)->isVisible()) << "ＯＫ waits for a proposal";
+        press(bidButton(0));
+        EXPECT_EQ(s.intFukukanKouho, 51);
+        EXPECT_EQ(s.view.seat[0].table, 51) << "the proposal is shown at the human's place";
+        // Around the pack with the arrows: ▲ wraps 52 -> 0, ▼ wraps back.
+        const struct {
+            int arrow;
+            int card;
+        } steps[] = {{1, 52}, {1, 0}, {0, 52}, {0, 51}, {0, 50}};
+        for (auto step : steps) {
+            press(arrow(step.arrow));
+            EXPECT_EQ(s.intFukukanKouho, step.card);
+            EXPECT_EQ(s.view.seat[0].table, step.card);
+        }
+        press(bidButton(4));
+        EXPECT_EQ(s.intFukukanCard, 50);
+        EXPECT_EQ(s.view.adjutant, "スペードのK");
+        EXPECT_EQ(s.view.centreMessage, "副官はスペードのK");
+        for (int b = 0; b < 4; ++b) EXPECT_FALSE(bidButton(b)->isVisible());
+    };
+    bool kittyShown = false;
+    playToEnd(p, [&] { kittyShown |= s.intPhase == 4 && s.view.kittyVisible; });
+    expectFinished();
+    EXPECT_EQ(s.intNapoleon, 0);
+    EXPECT_TRUE(kittyShown);
+    EXPECT_EQ(p.discards, 3);
+    EXPECT_TRUE(p.jokerLed);
+    EXPECT_EQ(p.cardsPlayed, 10);
+    // He named his own spade K: he plays alone.
+    EXPECT_EQ(s.intYakusyoku[0] % 3, 2);
+    EXPECT_EQ(s.intFukukanCard, 50);
+}
+
+TEST_F(GameWindowTest, PlaysAWholeGameWithNoHumanSeat) {
+    open(5);
+    SKIP_UNLESS_ENGINE_DEALS();
+    EXPECT_EQ(s.intPlayerSeat, 5);
+    Player p;
+    playToEnd(p);
+    expectFinished();
+    EXPECT_EQ(p.bidTurns, 0);
+    EXPECT_EQ(p.cardsPlayed, 0);
+}
+
+// The same game left to the window's own timers and the event loop.
+TEST_F(GameWindowTest, RunsToTheEndOnItsOwnTimers) {
+    s.intInterval = 1;
+    open(5);
+    SKIP_UNLESS_ENGINE_DEALS();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (recordOpened()) loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_TRUE(recordOpened()) << "stopped in phase " << s.intPhase << ", trick " << s.intTurn;
+    expectFinished();
+}
+
+TEST_F(GameWindowTest, ClicksOutOfTurnChangeNothing) {
+    prepareDeal(s, kStrongSeat1);
+    open(2);
+    SKIP_UNLESS_ENGINE_DEALS();
+    // Seat 0 speaks first: the human's hand, bid buttons and arrows are
+    // there but not his to use.
+    const Snapshot before(s);
+    for (int i = 0; i < 13; ++i)
+        if (s.view.hand[i] != kPicBlank) clickHand(i);
+    window->clickBidButton(0);
+    window->clickArrow(1);
+    EXPECT_TRUE(Snapshot(s) == before);
+    EXPECT_EQ(s.intSengenSeat, kNobody);
+}
+
+TEST_F(GameWindowTest, QuitAnsweredNoChangesNothingAndYesEndsTheProgram) {
+    prepareDeal(s, kStrongSeat1);
+    open(0);
+    window->tickTimer1();
+    const Snapshot before(s);
+    const bool running = window->timer1()->isActive();
+    auto* quit = window->findChild<QAction*>(QStringLiteral("m終了"));
+    ASSERT_NE(quit, nullptr);
+    boxes.answer = false;
+    bool gameHeld = false;
+    boxes.whileOpen = [&] { gameHeld = !window->timer1()->isActive(); };
+    quit->trigger();
+    EXPECT_TRUE(gameHeld) << "the game went on while the question was open";
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_EQ(boxes.asked[0], QStringLiteral("本当に終了しますか？"));
+    EXPECT_EQ(quitCalls, 0);
+    EXPECT_TRUE(Snapshot(s) == before);
+    EXPECT_EQ(window->timer1()->isActive(), running);
+    EXPECT_TRUE(window->isVisible());
+
+    boxes.answer = true;
+    quit->trigger();
+    EXPECT_EQ(quitCalls, 1);
+}
+
+TEST_F(GameWindowTest, NetworkOnlyMenuEntriesAnswerWithTheirMessage) {
+    open(0);
+    const struct {
+        const char* action;
+        const char* text;
+    } cases[] = {
+        {"mSetudan", "ネットワーク対戦のサーバーのみ使用できるコマンドです。"},
+        {"mReba", "ネットワーク対戦のサーバーのみ使用できるコマンドです。"},
+        {"mSaigo", "ネットワーク対戦のサーバーのみ使用できるコマンドです。"},
+        {"mRsyori", "ネットワーク対戦のサーバーのみ１ターン目に使用できるコマンドです。"},
+    };
+    for (const auto& c : cases) {
+        boxes.informed.clear();
+        auto* action = window->findChild<QAction*>(QString::fromUtf8(c.action));
+        ASSERT_NE(action, nullptr) << c.action;
+        action->trigger();
+        ASSERT_EQ(boxes.informed.size(), 1u) << c.action;
+        EXPECT_EQ(boxes.informed[0], QString::fromUtf8(c.text)) << c.action;
+    }
+}
+
+TEST_F(GameWindowTest, RuleMenuOpensTheRuleWindow) {
+    open(0);
+    window->findChild<QAction*>(QStringLiteral("mRule"))->trigger();
+    QWidget* rule = app->find(ui::WindowId::Rule);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->windowTitle(), QStringLiteral("ルール確認"));
+}
+
+TEST_F(GameWindowTest, HintShowsItsBoxesOnlyOnTheHumansTurn) {
+    prepareDeal(s, kStrongSeat1);
+    s.intRule[14] = 1;
+    open(0);
+    SKIP_UNLESS_ENGINE_DEALS();
+    auto* itte = window->findChild<QAction*>(QStringLiteral("mItte"));
+    ASSERT_NE(itte, nullptr);
+
+    // The human passes; seat 1 is to bid: not the human's turn, no box.
+    Player p;
+    window->tickTimer1();
+    humanBids(p);
+    ASSERT_EQ(s.intJunban, 1);
+    itte->trigger();
+    EXPECT_TRUE(boxes.informed.empty());
+
+    // Play on; each time the human is to play, the boxes are what the hint
+    // says for that very position.
+    int asked = 0;
+    bool sawFirstTrickLine = false;
+    for (int guard = 0; guard < 20000 && !recordOpened() && !HasFatalFailure(); ++guard) {
+        window->tickTimer2();
+        const bool humansTurn = s.intJunban == 0;
+        if (s.intPhase == 0 && humansTurn && bidButton(4)->isVisible()) {
+            humanBids(p);
+        } else if (s.intPhase == 8 && humansTurn) {
+            GameState copy = s;
+            const HintAnswer expected = Itte(copy);
+            boxes.informed.clear();
+            itte->trigger();
+            std::vector<QString> want;
+            for (const auto& m : expected.messages) want.push_back(QString::fromStdString(m));
+            EXPECT_EQ(boxes.informed, want) << "trick " << s.intTurn;
+            if (s.intTurn == 0)
+                sawFirstTrickLine = boxes.informed == std::vector<QString>{QStringLiteral("ぺのり「１ターン目は傍観してます」")};
+            else
+                EXPECT_FALSE(boxes.informed.empty()) << "trick " << s.intTurn;
+            ++asked;
+            humanPlays(p);
+        } else {
+            ASSERT_TRUE(window->timer1()->isActive()) << "the game stalls in phase " << s.intPhase;
+            window->tickTimer1();
+        }
+    }
+    EXPECT_EQ(asked, 10);
+    EXPECT_TRUE(sawFirstTrickLine);
+}
+
+// Balloons grow with their text and never cut it off, however long the line.
+TEST_F(GameWindowTest, BalloonsFitTheirText) {
+    open(0);
+    auto* balloon = control<ui::Balloon>("lComment2");
+    const char* lines[] = {
+        "パスします",
+        "ノートランプで11枚宣言します",
+        "ぐはあっ！∑(ﾟ▽､ﾟ# （吐血）",
+        "ハニーーー└|∵|┐（マイティ",
+        "よろめけ！ぐるぐる温泉！",
+        "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐ",
+        "ThisIsAVeryLongWordWithoutAnyBreakOpportunityAtAllToWrapAround",
+    };
+    for (const char* line : lines) {
+        const QString text = QString::fromUtf8(line);
+        balloon->setText(text);
+        const QRect body = balloon->bodyRect();
+        ASSERT_FALSE(body.isEmpty()) << line;
+        EXPECT_TRUE(balloon->rect().contains(body)) << line;
+        const QFontMetrics fm(balloon->chosenFont());
+        const QRect need = fm.boundingRect(body, Qt::AlignCenter | Qt::TextWrapAnywhere, text);
+        EXPECT_LE(need.height(), body.height()) << line;
+        EXPECT_LE(need.width(), body.width()) << line;
+    }
+    balloon->setText(QString());
+    EXPECT_TRUE(balloon->bodyRect().isEmpty());
+}
+
+// Pictures of the table at the moments a player cares about, for looking
+// at the drawing: TARVELLO_SHOTS=<folder> saves them there as PNG files.
+TEST_F(GameWindowTest, Screenshots) {
+    const QString folder = qEnvironmentVariable("TARVELLO_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "set TARVELLO_SHOTS to a folder to take the pictures";
+    QDir().mkpath(folder);
+    // TARVELLO_SHOTS_SCALE draws the table at another scale (2.5 is 900
+    // pixels wide).
+    const double scale = qEnvironmentVariable("TARVELLO_SHOTS_SCALE").toDouble();
+    const double usual = ui::scale();
+    if (scale > 0) ui::setScale(scale);
+    struct Restore {
+        double factor;
+        ~Restore() { ui::setScale(factor); }
+    } restore{usual};
+    std::vector<std::string> taken;
+    auto take = [&](const std::string& name) {
+        if (std::find(taken.begin(), taken.end(), name) != taken.end()) return;
+        taken.push_back(name);
+        window->grab().save(folder + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"));
+    };
+
+    // An allied seat in the middle of the table.
+    prepareDeal(s, kStrongSeat1);
+    s.intRule[14] = 1;
+    open(2);
+    SKIP_UNLESS_ENGINE_DEALS();
+    Player allied;
+    allied.tryIllegal = true;
+    playToEnd(allied, [&] {
+        if (s.intPhase == 0 && s.intJunban == 2 && s.view.bidButtonVisible[4]) take("1-bidding");
+        bool talking = false;
+        for (const auto& seat : s.view.seat) talking |= seat.balloonVisible && !seat.comment.empty();
+        if (s.intPhase == 9 && s.intTurn > 0 && s.intBafudaMaisu >= 3 && talking) take("5-trick");
+        if (s.view.centreMessage == "副官発覚！") take("6-reveal");
+    });
+    window->tickTimer2();
+    take("7-end");
+
+    // The Napoleon's steps.
+    window.reset();
+    for (auto id : {ui::WindowId::RecordWindow, ui::WindowId::Menu})
+        if (QWidget* w = app->find(id)) delete w;
+    GameState fresh;
+    s = fresh;
+    s.strTimeText = "12:34:56";
+    s.strConfig[0] = "テスト太郎";
+    s.intInterval = 250;
+    s.intRule[13] = 5;
+    prepareDeal(s, kStrongSeat0);
+    open(0);
+    Player napoleon;
+    napoleon.bid = true;
+    napoleon.jokerSuit = 2;
+    napoleon.chooseAdjutant = [&] {
+        press(bidButton(0));
+        press(arrow(1));
+        press(arrow(0));
+        take("2-adjutant");
+        press(bidButton(4));
+    };
+    playToEnd(napoleon, [&] {
+        if (s.intPhase == 4) take("3-kitty");
+        if (s.intPhase == 6 && s.intSuteCount == 2) take("4-discards");
+        if (s.intPhase == 9 && s.intTurn == 0 && s.intBafudaMaisu == 1) take("5-joker-lead");
+        if (s.intPhase == 9 && s.intTurn == 0 && s.intBafudaMaisu == 4) take("5-first-trick");
+    });
+    window->tickTimer2();
+    take("8-napoleon-end");
+    EXPECT_GE(taken.size(), 10u);
+}
+
+}  // namespace
+}  // namespace tarvello
