@@ -1,0 +1,205 @@
+#include "settings/results.h"
+
+#include <QFileInfo>
+#include <optional>
+#include <string_view>
+
+#include "core/cards.h"
+#include "core/random.h"
+#include "core/text_file.h"
+
+namespace tarvello {
+
+namespace {
+
+bool fits16(long long v) { return v >= INT16_MIN && v <= INT16_MAX; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// A decimal number that fits a counter: optional sign, digits, optional
+// fraction, nothing else.
+std::optional<int16_t> counterValue(const QByteArray& field) {
+    const int n = static_cast<int>(field.size());
+    int i = 0;
+    if (i < n && (field[i] == '+' || field[i] == '-')) ++i;
+    int digits = 0;
+    while (i < n && field[i] >= '0' && field[i] <= '9') ++i, ++digits;
+    if (i < n && field[i] == '.') {
+        ++i;
+        while (i < n && field[i] >= '0' && field[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0 || i != n) return std::nullopt;
+    bool ok = false;
+    const double value = roundHalfEven(field.toDouble(&ok));
+    if (!ok || value < INT16_MIN || value > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(value);
+}
+
+// Category of a seat's role mark in the face-card tallies.
+int supportCategory(const std::string& mark) {
+    if (mark == "ナ" || mark == "独") return 0;
+    if (mark == "副") return 1;
+    return 2;
+}
+
+bool sameColour(const GameState& s, int a, int b) { return s.view.seat[a].roleCyan == s.view.seat[b].roleCyan; }
+
+bool isSeat(int v) { return v >= 0 && v <= 4; }
+
+// Index of the Napoleon's adjutant card kind among counters 9..13.
+int adjutantKindCounter(const GameState& s) {
+    const int card = s.intFukukanCard;
+    if (card == kMighty) return 9;
+    if (card == kJoker) return 10;
+    // Under no-trump the bower codes are no card, so nothing matches.
+    if (card == rightBower(s.intSengenSuit)) return 11;
+    if (card == leftBower(s.intSengenSuit)) return 12;
+    return 13;
+}
+
+void copy(Seiseki& to, const Seiseki& from) {
+    for (int k = 0; k < kSeisekiCount; ++k) to[k] = from[k];
+}
+
+}  // namespace
+
+void addCounter(int16_t& counter, long long amount) {
+    const long long sum = counter + amount;
+    if (fits16(sum)) counter = static_cast<int16_t>(sum);
+}
+
+SeisekiRead parseSeiseki(const QByteArray& bytes, Seiseki& counters) {
+    for (auto& c : counters) c = 0;
+    const int n = static_cast<int>(bytes.size());
+    int read = 0;
+    int start = 0;
+    bool startedAtLineEnd = true;
+    for (int i = 0; i <= n && read < kSeisekiCount; ++i) {
+        if (i < n && bytes[i] != ',' && !isLineEnd(bytes[i])) continue;
+        const bool endsAtLineEnd = i == n || isLineEnd(bytes[i]);
+        int a = start, b = i;
+        while (a < b && isBlank(bytes[a])) ++a;
+        while (b > a && isBlank(bytes[b - 1])) --b;
+        const bool touchesLineEnd = startedAtLineEnd || endsAtLineEnd;
+        startedAtLineEnd = endsAtLineEnd;
+        start = i + 1;
+        // An empty field beside a line end is only the gap of a line break.
+        if (a == b && touchesLineEnd) continue;
+        const std::optional<int16_t> value = counterValue(bytes.mid(a, b - a));
+        if (!value) break;
+        counters[read++] = *value;
+    }
+    return read == kSeisekiCount ? SeisekiRead::Whole : SeisekiRead::Damaged;
+}
+
+SeisekiRead readSeiseki(const QString& path, Seiseki& counters) {
+    for (auto& c : counters) c = 0;
+    if (!QFileInfo::exists(path)) return SeisekiRead::Missing;
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes) return SeisekiRead::Damaged;
+    return parseSeiseki(*bytes, counters);
+}
+
+QByteArray seisekiBytes(const Seiseki& counters) {
+    QByteArray line;
+    for (int k = 0; k < kSeisekiCount; ++k) {
+        if (k > 0) line += ',';
+        line += QByteArray::number(counters[k]);
+    }
+    line += "\r\n";
+    return line;
+}
+
+bool writeSeiseki(const QString& path, const Seiseki& counters) { return writeFileAtomic(path, seisekiBytes(counters)); }
+
+void SupportTally(GameState& s) {
+    for (int seat = 0; seat <= 4; ++seat) {
+        const int category = supportCategory(s.view.seat[seat].role);
+        for (int t = 0; t <= 9; ++t) {
+            if (!isFaceCard(s.intFu[t][seat])) continue;
+            addCounter(s.intSupport[category][seat], 1);
+            const int winner = s.intTurnWinner[t];
+            if (isSeat(winner) && sameColour(s, winner, seat)) addCounter(s.intSupport[category + 3][seat], 1);
+        }
+    }
+}
+
+void GameEndCount(Seiseki& c, const GameState& s) {
+    const int p = s.intPlayerSeat;
+    if (!isSeat(p)) return;
+    const std::string& mark = s.view.seat[p].role;
+    long long sideCards = 0;
+    for (int seat = 0; seat <= 4; ++seat)
+        if (sameColour(s, seat, p)) sideCards += s.intYakufuda[seat];
+    const std::string& result = s.view.centreMessage;
+    const bool napoleonWon = result == kNapoleonWins;
+    const bool alliedWon = result == kAlliedWins;
+    const int bid = s.intSengenMaisu;
+
+    if (mark == "ナ" || mark == "独") {
+        if (mark == "独") addCounter(c[15], 1);
+        addCounter(c[0], 1);
+        addCounter(c[3], sideCards);
+        if (napoleonWon) addCounter(c[6], 1);
+        addCounter(c[22], bid);
+        addCounter(c[adjutantKindCounter(s)], 1);
+    } else if (mark == "副") {
+        addCounter(c[1], 1);
+        addCounter(c[4], sideCards);
+        if (napoleonWon) addCounter(c[7], 1);
+        addCounter(c[23], bid);
+    } else if (mark == "連") {
+        addCounter(c[2], 1);
+        addCounter(c[5], sideCards);
+        if (alliedWon) addCounter(c[8], 1);
+        addCounter(c[24], bid);
+    }
+}
+
+void SeriesEndCount(Seiseki& c, const GameState& s) {
+    const int p = s.intPlayerSeat;
+    if (!isSeat(p)) return;
+    addCounter(c[14], s.intHyoka[p][7]);
+    for (int k = 0; k <= 5; ++k) addCounter(c[16 + k], s.intSupport[k][p]);
+}
+
+void HyokaFromSupport(GameState& s) {
+    for (int seat = 0; seat <= 4; ++seat) {
+        long long played = 0, kept = 0;
+        for (int k = 0; k <= 2; ++k) {
+            played += s.intSupport[k][seat];
+            kept += s.intSupport[k + 3][seat];
+        }
+        if (fits16(played)) s.intHyoka[seat][0] = static_cast<int16_t>(played);
+        if (fits16(kept)) s.intHyoka[seat][1] = static_cast<int16_t>(kept);
+    }
+}
+
+namespace {
+
+template <typename Count>
+ResultsUpdate updateFile(GameState& s, const QString& path, Count count) {
+    if (!isSeat(s.intPlayerSeat)) return ResultsUpdate::NoHuman;
+    Seiseki counters;
+    const SeisekiRead read = readSeiseki(path, counters);
+    copy(s.intSeiseki, counters);
+    // A file we cannot read whole may still hold years of results that a
+    // repaired file would give back: never write over it.
+    if (read == SeisekiRead::Damaged) return ResultsUpdate::FileDamaged;
+    count(counters);
+    copy(s.intSeiseki, counters);
+    return writeSeiseki(path, counters) ? ResultsUpdate::Written : ResultsUpdate::WriteFailed;
+}
+
+}  // namespace
+
+ResultsUpdate GameEndUpdate(GameState& s, const QString& path) {
+    return updateFile(s, path, [&s](Seiseki& c) { GameEndCount(c, s); });
+}
+
+ResultsUpdate SeriesEndUpdate(GameState& s, const QString& path) {
+    return updateFile(s, path, [&s](Seiseki& c) { SeriesEndCount(c, s); });
+}
+
+}  // namespace tarvello
