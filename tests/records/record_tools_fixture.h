@@ -1,0 +1,168 @@
+#pragma once
+// What the record tool window tests share: a working folder of their own,
+// an App with the record windows registered (the menu stays a placeholder,
+// so opening it clears nothing), message boxes that are recorded and
+// answered from a script, a sound that is counted, and small helpers to
+// click controls and write records.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/game_window.h"
+#include "core/sound.h"
+#include "core/text_file.h"
+#include "records/chooser_window.h"
+#include "records/npf_file.h"
+#include "records/npf_txt_window.h"
+#include "records/record_input_window.h"
+#include "records/record_window.h"
+#include "records/replay_window.h"
+#include "records/txt_nph_window.h"
+#include "ui/app.h"
+#include "ui/message_box.h"
+
+namespace tarvello::testing {
+
+// A record that can be dealt again: seat s was dealt the codes 10s..10s+9
+// and the kitty was 50, 51 and the Joker. The Napoleon (C)
+// took it and laid away the diamond 10, the Joker and the diamond A, so a
+// kitty card went straight back. Spade trump, 13 bid; the adjutant card is
+// the spade 3 (40), which E plays in the first trick.
+inline NpfRecord dealtRecord() {
+    NpfRecord r;
+    const int16_t napoleonPlays[10] = {20, 22, 23, 24, 26, 27, 28, 29, 50, 51};
+    for (int t = 0; t < 10; ++t) {
+        for (int seat = 0; seat < 5; ++seat)
+            r.tricks[t][seat] = seat == 2 ? napoleonPlays[t] : static_cast<int16_t>(10 * seat + t);
+        r.winners[t] = static_cast<int16_t>((t * 3 + 1) % 5);
+    }
+    r.kitty[0] = 50;
+    r.kitty[1] = 51;
+    r.kitty[2] = 52;
+    r.discards[0] = 21;
+    r.discards[1] = 52;
+    r.discards[2] = 25;
+    r.trump = 3;
+    r.bid = 13;
+    r.napoleon = 2;
+    r.adjutantCard = 40;
+    return r;
+}
+
+class ScriptedBoxes : public ui::MessageBoxes {
+public:
+    void inform(QWidget*, const QString& text) override { texts << text; }
+    bool ask(QWidget*, const QString& text) override {
+        texts << text;
+        if (answers.empty()) return true;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    QStringList texts;
+    std::deque<bool> answers;  // Yes when the script runs out
+};
+
+class CountedSound : public SoundSink {
+public:
+    void Sound(int code, int count) override { calls.emplace_back(code, count); }
+    int total(int code) const {
+        int n = 0;
+        for (const auto& [c, count] : calls)
+            if (c == code) n += count;
+        return n;
+    }
+    std::vector<std::pair<int, int>> calls;
+};
+
+class RecordToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        ui::setMessageBoxes(&boxes);
+        app = std::make_unique<ui::App>(state, sound);
+        app->registerWindow(ui::WindowId::Game, makeGameWindow);
+        app->registerWindow(ui::WindowId::RecordWindow, makeRecordWindow);
+        app->registerWindow(ui::WindowId::RecordChooser, makeRecordChooserWindow);
+        app->registerWindow(ui::WindowId::Replay, makeReplayWindow);
+        app->registerWindow(ui::WindowId::RecordInput, makeRecordInputWindow);
+        app->registerWindow(ui::WindowId::RecordToText, makeRecordToTextWindow);
+        app->registerWindow(ui::WindowId::TextToRecord, makeTextToRecordWindow);
+    }
+
+    void TearDown() override {
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
+        for (const QPointer<QWidget>& w : windows)
+            if (w && !w->parent()) delete w.data();
+        flush();
+        app.reset();
+        ui::setMessageBoxes(nullptr);
+        QDir::setCurrent(previousFolder);
+    }
+
+    // Lets windows closed with WA_DeleteOnClose go away.
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The window of that kind that is open and showing.
+    QWidget* shown(ui::WindowId id) const {
+        QWidget* w = app->find(id);
+        return w && w->isVisible() ? w : nullptr;
+    }
+
+    template <class T>
+    static T* child(QWidget* window, const QString& name) {
+        T* c = window->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+
+    static void click(QWidget* window, const QString& name) {
+        if (auto* b = child<QAbstractButton>(window, name)) b->click();
+    }
+
+    // A left click on a picture or a label that answers clicks.
+    static void press(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &up);
+    }
+
+    static void press(QWidget* window, const QString& name) { press(child<QWidget>(window, name)); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString writeRecord(const QString& name, const NpfRecord& r) const {
+        EXPECT_TRUE(FuSave(r, path(name)));
+        return path(name);
+    }
+
+    static QByteArray bytesOf(const QString& file) { return readFileBytes(file).value_or(QByteArray()); }
+
+    QTemporaryDir dir;
+    QString previousFolder;
+    GameState state;
+    CountedSound sound;
+    ScriptedBoxes boxes;
+    std::unique_ptr<ui::App> app;
+};
+
+}  // namespace tarvello::testing
