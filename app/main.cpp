@@ -4,10 +4,19 @@
 #include <QTimer>
 
 #include "core/game_state.h"
+#include "core/game_window.h"
+#include "records/chooser_window.h"
+#include "records/npf_txt_window.h"
+#include "records/record_input_window.h"
+#include "records/record_window.h"
+#include "records/replay_window.h"
+#include "records/txt_nph_window.h"
 #include "settings/config_window.h"
 #include "settings/menu_window.h"
 #include "settings/midi_window.h"
+#include "settings/overall_results_window.h"
 #include "settings/rule_window.h"
+#include "settings/series_results_window.h"
 #include "ui/app.h"
 #include "ui/sound_qt.h"
 
@@ -16,12 +25,22 @@ namespace {
 using tarvello::ui::App;
 using tarvello::ui::WindowId;
 
-// Every window the menu and the game can open; the ones missing here open as
-// a placeholder that leads back to the menu.
+// Every window the menu and the game can open; the ones missing here (the
+// network game) open as a placeholder that leads back to the menu.
 void registerWindows(App& app) {
-    app.registerWindow(WindowId::Menu, tarvello::makeMenuWindow);
-    app.registerWindow(WindowId::Config, tarvello::makeConfigWindow);
-    app.registerWindow(WindowId::Rule, tarvello::makeRuleWindow);
+    using namespace tarvello;
+    app.registerWindow(WindowId::Menu, makeMenuWindow);
+    app.registerWindow(WindowId::Game, makeGameWindow);
+    app.registerWindow(WindowId::RecordWindow, makeRecordWindow);
+    app.registerWindow(WindowId::RecordChooser, makeRecordChooserWindow);
+    app.registerWindow(WindowId::Replay, makeReplayWindow);
+    app.registerWindow(WindowId::RecordInput, makeRecordInputWindow);
+    app.registerWindow(WindowId::RecordToText, makeRecordToTextWindow);
+    app.registerWindow(WindowId::TextToRecord, makeTextToRecordWindow);
+    app.registerWindow(WindowId::Config, makeConfigWindow);
+    app.registerWindow(WindowId::Rule, makeRuleWindow);
+    app.registerWindow(WindowId::SeriesResults, makeSeriesResultsWindow);
+    app.registerWindow(WindowId::OverallResults, makeOverallResultsWindow);
 }
 
 // Windows hand over to one another by showing the next before closing
