@@ -17,6 +17,7 @@
 #include "ui/app.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
@@ -46,9 +47,9 @@ QString driveOf(const QString& path, const QStringList& roots) {
     return best.isEmpty() && !roots.isEmpty() ? roots.first() : best;
 }
 
-class ChooserWindow : public QWidget {
+class ChooserWindow : public ui::ActivityWindow {
 public:
-    explicit ChooserWindow(ui::App& app) : app_(app) {
+    explicit ChooserWindow(ui::App& app) : ui::ActivityWindow(app) {
         setObjectName(QStringLiteral("fLoad"));
         ui::fixWindow(this, 6240, 4440, QStringLiteral("ナポレオン譜のロード"));
 
@@ -102,13 +103,6 @@ public:
         connect(cancel, &QPushButton::clicked, this, [this] { leave(); });
     }
 
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        // Closed from outside (it has no close box): back to the menu, as
-        // "キャンセル" would, rather than leaving nothing on screen.
-        if (e->spontaneous()) app_.showMenu();
-        QWidget::closeEvent(e);
-    }
 
 private:
     QLabel* heading(const QString& text, double x, double y, double w) {
@@ -207,7 +201,6 @@ private:
         close();
     }
 
-    ui::App& app_;
     QComboBox* drive_ = nullptr;
     QListWidget* dir_ = nullptr;
     QListWidget* file_ = nullptr;

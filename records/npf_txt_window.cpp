@@ -12,14 +12,15 @@
 #include "ui/app.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
 namespace {
 
-class RecordToTextWindow : public QWidget {
+class RecordToTextWindow : public ui::ActivityWindow {
 public:
-    explicit RecordToTextWindow(ui::App& app) : app_(app), record_(recordOf(app.state())) {
+    explicit RecordToTextWindow(ui::App& app) : ui::ActivityWindow(app), record_(recordOf(app.state())) {
         setObjectName(QStringLiteral("npf_txt"));
         ui::fixWindow(this, 5160, 2100, QStringLiteral("*.npfからテキスト形式に変換"));
 
@@ -45,12 +46,6 @@ public:
         connect(cancel, &QPushButton::clicked, this, [this] { leave(); });
     }
 
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        // Closed from outside (it has no close box): back to the menu.
-        if (e->spontaneous()) app_.showMenu();
-        QWidget::closeEvent(e);
-    }
 
 private:
     QPushButton* button(const char* name, const QString& text, double x) {
@@ -81,7 +76,6 @@ private:
         close();
     }
 
-    ui::App& app_;
     // The record the chooser loaded, as it was when the window opened.
     const NpfRecord record_;
     QLineEdit* text1_ = nullptr;

@@ -24,16 +24,14 @@
 #include "ui/pict.h"
 #include "ui/table_controls.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
 namespace {
 
-constexpr unsigned long kWhite = 0x00FFFFFF;
-constexpr unsigned long kCyan = 0x00FFFF00;
-constexpr unsigned long kBlack = 0x00000000;
-constexpr unsigned long kRankRed = 0x002020C8;
-constexpr unsigned long kGrey = 0x00606060;
+using namespace ui::colour;
+
 
 // The palette: four rows by suit, each card half hidden by the next.
 constexpr double kPaletteX = 120, kPaletteY = 120, kPaletteW = 450, kPaletteH = 615;
@@ -46,24 +44,6 @@ constexpr double kControlsY = 2280, kControlsPitch = 450, kValueX = 1200;
 
 const QString kLoadQuestion =
     QStringLiteral("本当にロードしますか？ロードすると、現在入力中の情報は消えてしまいます。");
-
-void colour(QWidget* w, unsigned long back) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ui::vbColor(back));
-    w->setPalette(p);
-}
-
-void textColour(QWidget* w, unsigned long text) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ui::vbColor(text));
-    w->setPalette(p);
-}
-
-QString rankString(int rank) {
-    const std::string_view text = rankText(rank);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A label that answers a click, for the cells and the pictures that step
 // through their values.
@@ -85,9 +65,9 @@ struct SuitRank {
     QLabel* rank = nullptr;
 };
 
-class RecordInputWindow : public QWidget {
+class RecordInputWindow : public ui::ActivityWindow {
 public:
-    explicit RecordInputWindow(ui::App& app) : app_(app), s_(app.state()) {
+    explicit RecordInputWindow(ui::App& app) : ui::ActivityWindow(app), s_(app.state()) {
         setObjectName(QStringLiteral("npfInput"));
         ui::fixWindow(this, 8940, 5700, QStringLiteral("ナポレオン譜の入力"));
         startFresh();
@@ -100,13 +80,6 @@ public:
         showContract();
     }
 
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        // Closed from outside (it has no close box): back to the menu, as
-        // "キャンセル" would.
-        if (e->spontaneous()) app_.showMenu();
-        QWidget::closeEvent(e);
-    }
 
 private:
     // The menu has cleared the record; a state that has not been cleared
@@ -155,12 +128,12 @@ private:
         if (c == kJoker) {
             sr.suit->setPixmap(pict.blank(size));
             sr.rank->setText(QStringLiteral("Jo"));
-            textColour(sr.rank, kBlack);
+            ui::setTextColour(sr.rank, kBlack);
         } else if (isSuited(static_cast<Card>(c))) {
             sr.suit->setPixmap(pict.suit(suitOf(static_cast<Card>(c)), size));
-            sr.rank->setText(rankString(rankOf(static_cast<Card>(c))));
+            sr.rank->setText(ui::qtext(rankText(rankOf(static_cast<Card>(c)))));
             const int suit = suitOf(static_cast<Card>(c));
-            textColour(sr.rank, suit == kDiamond || suit == kHeart ? kRankRed : kBlack);
+            ui::setTextColour(sr.rank, suit == kDiamond || suit == kHeart ? kRankRed : kBlack);
         } else {
             sr.suit->setPixmap(pict.blank(size));
             sr.rank->setText(QString());
@@ -225,7 +198,7 @@ private:
         label5_->setFrameStyle(QFrame::Box | QFrame::Plain);
         label5_->setAlignment(Qt::AlignCenter);
         label5_->setFont(ui::font(10, true));
-        colour(label5_, kWhite);
+        ui::setBackground(label5_, kWhite);
         ui::place(label5_, kValueX, y, 420, 330);
         label5_->onClick = [this] {
             s_.intNapoleon = static_cast<int16_t>((s_.intNapoleon + 1) % 5);
@@ -256,7 +229,7 @@ private:
         fukukan_->setObjectName(QStringLiteral("lFukukan"));
         fukukan_->setFrameStyle(QFrame::Box | QFrame::Plain);
         fukukan_->setAlignment(Qt::AlignCenter);
-        colour(fukukan_, kWhite);
+        ui::setBackground(fukukan_, kWhite);
         ui::place(fukukan_, kValueX, y, 1560, 330);
         fukukan_->onClick = [this] {
             choice_ = nextAdjutantChoice(choice_, true);
@@ -317,7 +290,7 @@ private:
         label1_ = new QLabel(this);
         label1_->setObjectName(QStringLiteral("Label1"));
         label1_->setFont(ui::font(8));
-        textColour(label1_, kGrey);
+        ui::setTextColour(label1_, kGrey);
         ui::place(label1_, kGridHeadX, 4560, 4620, 300);
         connect(text1_, &QLineEdit::textChanged, this, [this] { label1_->setText(dataPath(text1_->text())); });
 
@@ -355,7 +328,7 @@ private:
         for (QWidget* w : std::initializer_list<QWidget*>{otherHeading_, other_.suit, other_.rank, fup_, fdown_})
             w->setVisible(other);
         showSuitRank(other_, otherCard_);
-        for (int i = 0; i < 50; ++i) colour(cell_[i], s_.intTurnWinner[i / 5] == i % 5 ? kCyan : kWhite);
+        for (int i = 0; i < 50; ++i) ui::setBackground(cell_[i], s_.intTurnWinner[i / 5] == i % 5 ? kCyan : kWhite);
     }
 
     void enterCard(int c) {
@@ -379,7 +352,7 @@ private:
 
     void chooseWinner(int i) {
         s_.intTurnWinner[i / 5] = static_cast<int16_t>(i % 5);
-        for (int seat = 0; seat < 5; ++seat) colour(cell_[i / 5 * 5 + seat], seat == i % 5 ? kCyan : kWhite);
+        for (int seat = 0; seat < 5; ++seat) ui::setBackground(cell_[i / 5 * 5 + seat], seat == i % 5 ? kCyan : kWhite);
     }
 
     void stepOther(int by) {
@@ -489,7 +462,6 @@ private:
         showContract();
     }
 
-    ui::App& app_;
     GameState& s_;
     int p_ = 0;  // cards entered, 0..50 (kept in intJunban too)
     AdjutantChoice choice_ = AdjutantChoice::Mighty;

@@ -17,18 +17,15 @@
 #include "ui/message_box.h"
 #include "ui/pict.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
 namespace {
 
-constexpr unsigned long kWhite = 0x00FFFFFF;
+using namespace ui::colour;
+
 constexpr unsigned long kWinnerBack = 0x00C0C0FF;
-constexpr unsigned long kCyan = 0x00FFFF00;
-constexpr unsigned long kRed = 0x000000FF;
-constexpr unsigned long kGrey = 0x00606060;
-constexpr unsigned long kBlack = 0x00000000;
-constexpr unsigned long kRankRed = 0x002020C8;
 
 // The card grid, in twips: a heading column, then one column per seat.
 constexpr double kHeadX = 120, kHeadW = 660;
@@ -40,24 +37,6 @@ constexpr double kDiscardY = kKittyY + 315;
 constexpr double kPanelX = 5520, kPanelW = 1800;
 
 double columnX(int seat) { return kGridX + kColumnPitch * seat; }
-
-void colour(QWidget* w, unsigned long back) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ui::vbColor(back));
-    w->setPalette(p);
-}
-
-void textColour(QWidget* w, unsigned long text) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ui::vbColor(text));
-    w->setPalette(p);
-}
-
-QString rankString(Card c) {
-    const std::string_view text = rankText(rankOf(c));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, double x, double y, double w, double h,
               double points = 9, bool bold = false) {
@@ -113,7 +92,7 @@ private:
                                  360, kCellH);
             count_[seat]->setAlignment(Qt::AlignCenter);
             count_[seat]->setFrameStyle(QFrame::Box | QFrame::Plain);
-            colour(count_[seat], kWhite);
+            ui::setBackground(count_[seat], kWhite);
         }
         roleHeading_ = label(this, QStringLiteral("lRoleHeading"), QStringLiteral("役／役札"), kHeadX, kRolesY, kHeadW, kCellH, 8);
         for (int t = 0; t <= 9; ++t) {
@@ -133,7 +112,7 @@ private:
         auto* cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("cell%1").arg(index));
         cell->setFrameStyle(QFrame::Box | QFrame::Plain);
-        colour(cell, kWhite);
+        ui::setBackground(cell, kWhite);
         ui::place(cell, x, y, kCellW, kCellH);
         cell_[index] = cell;
         suit_[index] = new QLabel(cell);
@@ -149,7 +128,7 @@ private:
     void buildPanel() {
         result_ = label(this, QStringLiteral("Label3"), QString(), kHeadX, 120, 5160, 480, 14, true);
         result_->setAlignment(Qt::AlignCenter);
-        textColour(result_, kRed);
+        ui::setTextColour(result_, kRed);
 
         trump_ = new QLabel(this);
         trump_->setObjectName(QStringLiteral("iKirifuda"));
@@ -168,7 +147,7 @@ private:
         label4_ = label(this, QStringLiteral("Label4"), QString(), kPanelX, 2550, kPanelW, 840, 8);
         label4_->setWordWrap(true);
         label4_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        textColour(label4_, kGrey);
+        ui::setTextColour(label4_, kGrey);
         label7_ = label(this, QStringLiteral("Label7"), QString(), 0, 0, 0, 0);
         label7_->hide();
 
@@ -212,9 +191,9 @@ private:
             rank_[index]->setText(QStringLiteral("Jo"));
         } else if (isSuited(static_cast<Card>(card))) {
             suit_[index]->setPixmap(app_.pict().suit(suitOf(static_cast<Card>(card)), size));
-            rank_[index]->setText(rankString(static_cast<Card>(card)));
+            rank_[index]->setText(ui::qtext(rankText(rankOf(static_cast<Card>(card)))));
             const int suit = suitOf(static_cast<Card>(card));
-            textColour(rank_[index], suit == kDiamond || suit == kHeart ? kRankRed : kBlack);
+            ui::setTextColour(rank_[index], suit == kDiamond || suit == kHeart ? kRankRed : kBlack);
         } else {
             suit_[index]->setPixmap(app_.pict().blank(size));
             rank_[index]->setText(QString());
@@ -225,7 +204,7 @@ private:
         for (int t = 0; t <= 9; ++t) {
             for (int seat = 0; seat <= 4; ++seat) {
                 showCard(t * 5 + seat, s_.intFu[t][seat]);
-                colour(cell_[t * 5 + seat], s_.intTurnWinner[t] == seat ? kWinnerBack : kWhite);
+                ui::setBackground(cell_[t * 5 + seat], s_.intTurnWinner[t] == seat ? kWinnerBack : kWhite);
             }
         }
         const bool kittyKnown = FuHasYamafuda(s_);
@@ -253,7 +232,7 @@ private:
         result_->setText(QString::fromStdString(v.centreMessage));
         for (int seat = 0; seat <= 4; ++seat) {
             role_[seat]->setText(QString::fromStdString(v.seat[seat].role));
-            colour(role_[seat], v.seat[seat].roleCyan ? kCyan : kWhite);
+            ui::setBackground(role_[seat], v.seat[seat].roleCyan ? kCyan : kWhite);
             count_[seat]->setText(QString::number(v.maisu[seat]));
         }
         setTrumpPicture(v.trumpMark);

@@ -13,13 +13,14 @@
 #include "ui/message_box.h"
 #include "ui/table_controls.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
 namespace {
 
-constexpr unsigned long kCyan = 0x00FFFF00;
-constexpr unsigned long kWhite = 0x00FFFFFF;
+using namespace ui::colour;
+
 constexpr unsigned long kFelt = 0x00386818;
 
 // Cards in twips: each seat's row overlaps by half a card.
@@ -29,13 +30,6 @@ constexpr double kRowX = 1320, kBafudaX = 4200;
 constexpr double kPanelX = 4920, kPanelStep = 540, kPanelTop = 240, kPanelPitch = 1020;
 
 double rowY(int seat) { return kRowsTop + kRowPitch * seat; }
-
-void colour(QWidget* w, unsigned long back) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ui::vbColor(back));
-    w->setPalette(p);
-}
 
 void textColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -48,7 +42,7 @@ public:
     explicit ReplayWindow(ui::App& app) : app_(app), s_(app.state()) {
         setObjectName(QStringLiteral("Replay"));
         ui::fixWindow(this, 6660, 5100, QStringLiteral("リプレイ"));
-        colour(this, kFelt);
+        ui::setBackground(this, kFelt);
         build();
 
         if (QWidget* results = app_.find(ui::WindowId::SeriesResults)) results->close();
@@ -94,7 +88,7 @@ private:
             count_[seat] = text("", 840, rowY(seat) + 390, 360, 300, 11, Qt::black);
             count_[seat]->setObjectName(QStringLiteral("lYakufuda%1").arg(seat));
             count_[seat]->setFrameStyle(QFrame::Box | QFrame::Plain);
-            colour(count_[seat], kWhite);
+            ui::setBackground(count_[seat], kWhite);
 
             for (int k = 0; k < 10; ++k) {
                 auto* card = cardBox(seat * 10 + k);
@@ -159,7 +153,7 @@ private:
             const ReplaySeatView& sv = view_.seat[seat];
             chara_[seat]->setPicture(3 * seat + sv.expression);
             role_[seat]->setText(QString::fromStdString(sv.role));
-            colour(role_[seat], sv.roleCyan ? kCyan : kWhite);
+            ui::setBackground(role_[seat], sv.roleCyan ? kCyan : kWhite);
             count_[seat]->setText(QString::number(sv.count));
             bafuda_[seat]->setPicture(sv.table);
             for (int k = 0; k < 10; ++k) tefuda_[seat * 10 + k]->setPicture(sv.row[k]);

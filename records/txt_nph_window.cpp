@@ -16,6 +16,7 @@
 #include "ui/message_box.h"
 #include "ui/pict.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
@@ -23,9 +24,9 @@ namespace {
 
 constexpr double kRowY = 4140, kRowH = 360, kRowPitch = 540, kValueX = 1260, kRightX = 3840;
 
-class TextToRecordWindow : public QWidget {
+class TextToRecordWindow : public ui::ActivityWindow {
 public:
-    explicit TextToRecordWindow(ui::App& app) : app_(app), s_(app.state()) {
+    explicit TextToRecordWindow(ui::App& app) : ui::ActivityWindow(app), s_(app.state()) {
         setObjectName(QStringLiteral("txt_nph"));
         ui::fixWindow(this, 8160, 6960, QStringLiteral("テキスト形式からナポレオン譜に変換"));
         // The menu has cleared the contract; anything else opens as club and A.
@@ -65,12 +66,6 @@ public:
         connect(cancel, &QPushButton::clicked, this, [this] { leave(); });
     }
 
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        // Closed from outside (it has no close box): back to the menu.
-        if (e->spontaneous()) app_.showMenu();
-        QWidget::closeEvent(e);
-    }
 
 private:
     QLabel* label(const QString& text, double x, double y, double w) {
@@ -166,7 +161,6 @@ private:
         close();
     }
 
-    ui::App& app_;
     GameState& s_;
     AdjutantChoice choice_ = AdjutantChoice::Mighty;
     QPlainTextEdit* text1_ = nullptr;

@@ -9,15 +9,14 @@
 #include "settings/series_results_window.h"
 #include "ui/app.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
 namespace {
 
-constexpr unsigned long kLightCyan = 0x00FFFFC0;
-constexpr unsigned long kLightGreen = 0x00C0FFC0;
-constexpr unsigned long kLightRed = 0x00C0C0FF;
-constexpr unsigned long kWhite = 0x00FFFFFF;
+using namespace ui::colour;
+
 
 constexpr double kPitch = 330;
 constexpr double kRowH = 300;

@@ -10,17 +10,14 @@
 #include "ui/app.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
 namespace {
 
-constexpr unsigned long kLightYellow = 0x00C0FFFF;
-constexpr unsigned long kLightRed = 0x00C0C0FF;
-constexpr unsigned long kLightCyan = 0x00FFFFC0;
-constexpr unsigned long kLightGreen = 0x00C0FFC0;
-constexpr unsigned long kWhite = 0x00FFFFFF;
-constexpr unsigned long kRed = 0x000000FF;
+using namespace ui::colour;
+
 
 const char* const kNoticeShown = "tarvelloResultsNoticeShown";
 
