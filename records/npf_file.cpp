@@ -3,6 +3,7 @@
 #include <QFile>
 #include <vector>
 
+#include "core/number_fields.h"
 #include "core/random.h"
 #include "core/text_file.h"
 
@@ -26,54 +27,6 @@ Bounds boundsOf(int index) {
     case 68: return {0, 4, "ナポレオンの席"};
     default: return {0, 52, "副官のカード"};
     }
-}
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// A decimal number: optional sign, digits, optional fraction. Nothing else
-// (no exponents, no "inf") so a stray word can never pass as a value.
-std::optional<double> decimalValue(const QByteArray& field) {
-    int i = 0;
-    const int n = static_cast<int>(field.size());
-    if (i < n && (field[i] == '+' || field[i] == '-')) ++i;
-    int digits = 0;
-    while (i < n && field[i] >= '0' && field[i] <= '9') ++i, ++digits;
-    if (i < n && field[i] == '.') {
-        ++i;
-        while (i < n && field[i] >= '0' && field[i] <= '9') ++i, ++digits;
-    }
-    if (digits == 0 || i != n) return std::nullopt;
-    bool ok = false;
-    const double value = field.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return value;
-}
-
-struct Field { QByteArray text; bool touchesLineEnd; };
-
-// Splits at commas and line ends. An empty field next to a line end is only
-// the gap of a line break (or the file's end) and is dropped; an empty field
-// between two commas is kept and fails as not a number.
-std::vector<Field> splitFields(const QByteArray& bytes, int wanted) {
-    std::vector<Field> fields;
-    const int n = static_cast<int>(bytes.size());
-    bool startedAtLineEnd = true;
-    int start = 0;
-    for (int i = 0; i <= n && static_cast<int>(fields.size()) < wanted; ++i) {
-        if (i < n && bytes[i] != ',' && !isLineEnd(bytes[i])) continue;
-        const bool endsAtLineEnd = i == n || isLineEnd(bytes[i]);
-        QByteArray text = bytes.mid(start, i - start);
-        int a = 0, b = static_cast<int>(text.size());
-        while (a < b && isBlank(text[a])) ++a;
-        while (b > a && isBlank(text[b - 1])) --b;
-        text = text.mid(a, b - a);
-        const bool touches = startedAtLineEnd || endsAtLineEnd;
-        if (!text.isEmpty() || !touches) fields.push_back({text, touches});
-        startedAtLineEnd = endsAtLineEnd;
-        start = i + 1;
-    }
-    return fields;
 }
 
 void fail(QString* why, const QString& text) {
@@ -132,18 +85,18 @@ QByteArray npfBytes(const NpfRecord& r) {
 }
 
 std::optional<NpfRecord> parseNpf(const QByteArray& bytes, QString* why) {
-    const std::vector<Field> fields = splitFields(bytes, kNpfValueCount);
+    const std::vector<QByteArray> fields = splitNumberFields(bytes, kNpfValueCount);
     if (static_cast<int>(fields.size()) < kNpfValueCount) {
         fail(why, QStringLiteral("値が%1個しかありません（70個必要です）").arg(fields.size()));
         return std::nullopt;
     }
     int16_t v[kNpfValueCount];
     for (int i = 0; i < kNpfValueCount; ++i) {
-        const std::optional<double> number = decimalValue(fields[i].text);
+        const std::optional<double> number = decimalValue(fields[i]);
         if (!number) {
             fail(why, QStringLiteral("%1番目の値「%2」は数ではありません")
                           .arg(i + 1)
-                          .arg(QString::fromLatin1(fields[i].text.left(20))));
+                          .arg(QString::fromLatin1(fields[i].left(20))));
             return std::nullopt;
         }
         const double rounded = roundHalfEven(*number);
@@ -151,7 +104,7 @@ std::optional<NpfRecord> parseNpf(const QByteArray& bytes, QString* why) {
         if (rounded < b.low || rounded > b.high) {
             fail(why, QStringLiteral("%1番目の値 %2 は%3としてありえません（%4〜%5）")
                           .arg(i + 1)
-                          .arg(QString::fromLatin1(fields[i].text.left(20)))
+                          .arg(QString::fromLatin1(fields[i].left(20)))
                           .arg(QString::fromUtf8(b.what))
                           .arg(b.low)
                           .arg(b.high));

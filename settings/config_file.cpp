@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -194,17 +193,7 @@ QString ConfigNameProblem(const QString& name) {
 
 bool WriteConfigFile(const QString& path, const QString& name,
                      const std::array<double, kConfigFields - 1>& numbers) {
-    // Written unbuffered so that a short write (a full disk) is seen here:
-    // a buffered QSaveFile flushes only while committing and can then put a
-    // cut-off file in place of the old one.
-    const QByteArray bytes = toShiftJis(FormatConfigLine(name, numbers) + QStringLiteral("\r\n"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomic(path, toShiftJis(FormatConfigLine(name, numbers) + QStringLiteral("\r\n")));
 }
 
 }  // namespace tarvello

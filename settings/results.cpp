@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "core/number_fields.h"
 #include "core/random.h"
 #include "core/text_file.h"
 
@@ -14,25 +15,13 @@ namespace {
 
 bool fits16(long long v) { return v >= INT16_MIN && v <= INT16_MAX; }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
 // A decimal number that fits a counter: optional sign, digits, optional
 // fraction, nothing else.
 std::optional<int16_t> counterValue(const QByteArray& field) {
-    const int n = static_cast<int>(field.size());
-    int i = 0;
-    if (i < n && (field[i] == '+' || field[i] == '-')) ++i;
-    int digits = 0;
-    while (i < n && field[i] >= '0' && field[i] <= '9') ++i, ++digits;
-    if (i < n && field[i] == '.') {
-        ++i;
-        while (i < n && field[i] >= '0' && field[i] <= '9') ++i, ++digits;
-    }
-    if (digits == 0 || i != n) return std::nullopt;
-    bool ok = false;
-    const double value = roundHalfEven(field.toDouble(&ok));
-    if (!ok || value < INT16_MIN || value > INT16_MAX) return std::nullopt;
+    const std::optional<double> number = decimalValue(field);
+    if (!number) return std::nullopt;
+    const double value = roundHalfEven(*number);
+    if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
     return static_cast<int16_t>(value);
 }
 
@@ -71,22 +60,9 @@ void addCounter(int16_t& counter, long long amount) {
 
 SeisekiRead parseSeiseki(const QByteArray& bytes, Seiseki& counters) {
     for (auto& c : counters) c = 0;
-    const int n = static_cast<int>(bytes.size());
     int read = 0;
-    int start = 0;
-    bool startedAtLineEnd = true;
-    for (int i = 0; i <= n && read < kSeisekiCount; ++i) {
-        if (i < n && bytes[i] != ',' && !isLineEnd(bytes[i])) continue;
-        const bool endsAtLineEnd = i == n || isLineEnd(bytes[i]);
-        int a = start, b = i;
-        while (a < b && isBlank(bytes[a])) ++a;
-        while (b > a && isBlank(bytes[b - 1])) --b;
-        const bool touchesLineEnd = startedAtLineEnd || endsAtLineEnd;
-        startedAtLineEnd = endsAtLineEnd;
-        start = i + 1;
-        // An empty field beside a line end is only the gap of a line break.
-        if (a == b && touchesLineEnd) continue;
-        const std::optional<int16_t> value = counterValue(bytes.mid(a, b - a));
+    for (const QByteArray& field : splitNumberFields(bytes, kSeisekiCount)) {
+        const std::optional<int16_t> value = counterValue(field);
         if (!value) break;
         counters[read++] = *value;
     }
