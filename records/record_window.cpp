@@ -11,6 +11,7 @@
 #include "core/reset.h"
 #include "core/text_file.h"
 #include "records/npf_file.h"
+#include "records/record_convert.h"
 #include "settings/results.h"
 #include "settings/series_results_window.h"
 #include "ui/app.h"
@@ -245,8 +246,10 @@ private:
         label7_->setText(results);
         if (s_.intPlayerSeat != kNoSeat) noteResultsUpdate(app_, this, GameEndUpdate(s_, results), results);
 
+        // A series of 0 games is unlimited; so is a length no settings
+        // window can give (an edited file's negative number).
         const int series = s_.intRule[13];
-        if (series != 0 && series <= s_.intGameCount + 1) {
+        if (series > 0 && series <= s_.intGameCount + 1) {
             next_->setEnabled(false);
             app_.open(ui::WindowId::SeriesResults);
         }
@@ -256,6 +259,11 @@ private:
 
     void save() {
         const QString path = label4_->text();
+        // An empty or impossible name would name the folder itself.
+        if (!isUsableFilePath(path)) {
+            ui::inform(this, QStringLiteral("ファイルエラーです(×_×)"));
+            return;
+        }
         if (QFileInfo::exists(path) && !ui::askOverwrite(this, path)) return;
         if (!FuSave(s_, path)) {
             ui::inform(this, QStringLiteral("ファイルエラーです(×_×)"));

@@ -52,6 +52,12 @@ public:
         return true;
     }
 
+    // True when nothing but blanks is left: the file is short.
+    bool exhausted() {
+        skipBlanks();
+        return atEnd();
+    }
+
     bool number(int16_t& out) {
         skipBlanks();
         if (atEnd()) return false;
@@ -94,11 +100,11 @@ private:
 // The file says where the human sits and how fast the timer runs; values no
 // seat or timer can take are read as the defaults rather than passed on.
 void mendRead(ConfigRead& r) {
-    if (r.fields > kSeatField) {
+    if (r.valid[kSeatField - 1]) {
         int16_t& seat = r.numbers[kSeatField - 1];
         if (seat < 0 || seat > 5) seat = kDefaultSeatSetting;
     }
-    if (r.fields > kSpeedField) {
+    if (r.valid[kSpeedField - 1]) {
         int16_t& speed = r.numbers[kSpeedField - 1];
         if (speed <= 0) speed = kDefaultSpeed;
     }
@@ -123,9 +129,14 @@ ConfigRead ParseConfig(const QByteArray& bytes) {
     FieldReader reader(*text);
     if (!reader.name(r.name)) return r;
     r.fields = 1;
-    for (auto& n : r.numbers) {
-        if (!reader.number(n)) break;
-        ++r.fields;
+    // A malformed field is skipped and the reading goes on with the next
+    // one, as the game's read does; `fields` counts only the unbroken run
+    // from the start, which is what the settings window takes.
+    bool unbroken = true;
+    for (size_t i = 0; i < r.numbers.size() && !reader.exhausted(); ++i) {
+        r.valid[i] = reader.number(r.numbers[i]);
+        unbroken = unbroken && r.valid[i];
+        if (unbroken) ++r.fields;
     }
     mendRead(r);
     return r;
@@ -143,7 +154,8 @@ void LoadConfigForGame(GameState& s, const QString& path) {
     s.strConfig[9] = path.toStdString();
     const ConfigRead r = ReadConfigFile(path);
     if (r.fields > 0) s.strConfig[0] = r.name.toStdString();
-    for (int f = 1; f < r.fields; ++f) {
+    for (int f = 1; f < kConfigFields; ++f) {
+        if (!r.valid[f - 1]) continue;
         // Field f + 1 of the file; the speed goes to the timer, not intRule.
         if (f == kSpeedField) s.intInterval = r.numbers[f - 1];
         else s.intRule[f - 1] = r.numbers[f - 1];

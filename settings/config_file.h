@@ -25,13 +25,17 @@ struct ConfigRead {
     QString name;
     // Fields 2..16, each rounded (halves to even) to a 16-bit integer.
     std::array<int16_t, kConfigFields - 1> numbers = {};
+    // Which of them were sound numbers.
+    std::array<bool, kConfigFields - 1> valid = {};
+    // The name and the sound fields before the first fault.
     int fields = 0;
     bool complete() const { return fields == kConfigFields; }
 };
 
 // Splits at commas and line ends; the name is the text inside its quotes.
-// Text that is not Shift_JIS, a number that is not a decimal number or does
-// not fit 16 bits, and a missing field all end the reading there.
+// Text that is not Shift_JIS or a name without its closing quote reads
+// nothing; a number that is not a decimal number or does not fit 16 bits is
+// passed over; a short file ends the reading.
 ConfigRead ParseConfig(const QByteArray& bytes);
 // A missing, unreadable or absurdly large file reads nothing.
 ConfigRead ReadConfigFile(const QString& path);

@@ -330,6 +330,22 @@ TEST_F(RecordWindowTest, SavesTheRecord) {
     }
 }
 
+TEST_F(RecordWindowTest, AnEmptyFileNameIsAFileErrorNotAnOverwrite) {
+    QWidget* w = finishGame(FinishedGame{});
+    boxes.shown.clear();
+    control<QLineEdit>(w, "Text1")->setText(QString());
+    control<QPushButton>(w, "Command1")->click();
+    EXPECT_EQ(boxes.shown, std::vector<QString>{QStringLiteral("ファイルエラーです(×_×)")});
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+}
+
+TEST_F(RecordWindowTest, ANegativeSeriesLengthNeverEndsTheSeries) {
+    s.intRule[13] = -1;
+    QWidget* w = finishGame(FinishedGame{});
+    EXPECT_TRUE(control<QPushButton>(w, "Command2")->isEnabled());
+    EXPECT_FALSE(isOpen(ui::WindowId::SeriesResults));
+}
+
 TEST_F(RecordWindowTest, NextGameResetsTheGameAndOpensTheTable) {
     s.intRule[13] = 5;
     QWidget* w = finishGame(FinishedGame{});

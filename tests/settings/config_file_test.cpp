@@ -101,29 +101,31 @@ TEST_F(ConfigFileTest, WithoutAFileTheGameStartsWithTheDefaults) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(s.intRule[i], expected[i]) << i;
 }
 
-// A broken file: the fields before the fault are read, then the defaults
-// replace the name, the points, the seat and the speed; the other options
-// keep what they had.
+// A broken file: the sound fields are read, the broken ones passed over, and
+// then the defaults replace the name, the points, the seat and the speed;
+// the other options keep what they had unless a later field gave them.
 struct BrokenCase {
     const char* what;
     QByteArray bytes;
     int fieldsRead;
+    bool laterFieldsRead;
+    int16_t rule2;  // "クラブ伝説" after the read; 7 is what memory held
 };
 
 const BrokenCase kBroken[] = {
-    {"empty", "", 0},
-    {"blank line", "\r\n", 1},
-    {"name only", "\"X\"\r\n", 1},
-    {"short", "\"X\",1,1\r\n", 3},
-    {"unterminated name", "\"X,1,1,1", 0},
-    {"not a number", "\"X\",1,1,a,0,100,100,75,75,5,10,100,1,500,0,0\r\n", 3},
-    {"number and text", "\"X\",1,1,1,0,1OO,100,75,75,5,10,100,1,500,0,0\r\n", 5},
-    {"empty field", "\"X\",1,,0,0,100,100,75,75,5,10,100,1,500,0,0\r\n", 2},
-    {"too big for 16 bits", "\"X\",1,1,1,1,40000,100,75,75,5,10,100,1,500,0,0\r\n", 5},
-    {"too small for 16 bits", "\"X\",1,1,1,1,-32769,100,75,75,5,10,100,1,500,0,0\r\n", 5},
-    {"rounds past 16 bits", "\"X\",1,1,1,1,32767.5,100,75,75,5,10,100,1,500,0,0\r\n", 5},
-    {"infinity", "\"X\",1,1,1,1,1e999,100,75,75,5,10,100,1,500,0,0\r\n", 5},
-    {"not Shift_JIS", "\"\x83\xff\x83\",1,1,1,1,100,100,75,75,5,10,100,1,500,0,0\r\n", 0},
+    {"empty", "", 0, false, 7},
+    {"blank line", "\r\n", 1, false, 7},
+    {"name only", "\"X\"\r\n", 1, false, 7},
+    {"short", "\"X\",1,1\r\n", 3, false, 7},
+    {"unterminated name", "\"X,1,1,1", 0, false, 7},
+    {"not a number", "\"X\",1,1,a,0,100,100,75,75,5,10,100,1,500,0,0\r\n", 3, true, 7},
+    {"number and text", "\"X\",1,1,1,0,1OO,100,75,75,5,10,100,1,500,0,0\r\n", 5, true, 1},
+    {"empty field", "\"X\",1,,0,0,100,100,75,75,5,10,100,1,500,0,0\r\n", 2, true, 0},
+    {"too big for 16 bits", "\"X\",1,1,1,1,40000,100,75,75,5,10,100,1,500,0,0\r\n", 5, true, 1},
+    {"too small for 16 bits", "\"X\",1,1,1,1,-32769,100,75,75,5,10,100,1,500,0,0\r\n", 5, true, 1},
+    {"rounds past 16 bits", "\"X\",1,1,1,1,32767.5,100,75,75,5,10,100,1,500,0,0\r\n", 5, true, 1},
+    {"infinity", "\"X\",1,1,1,1,1e999,100,75,75,5,10,100,1,500,0,0\r\n", 5, true, 1},
+    {"not Shift_JIS", "\"\x83\xff\x83\",1,1,1,1,100,100,75,75,5,10,100,1,500,0,0\r\n", 0, false, 7},
 };
 
 TEST_F(ConfigFileTest, BrokenFilesGiveTheDefaultsAndKeepWhatWasReadBefore) {
@@ -145,9 +147,9 @@ TEST_F(ConfigFileTest, BrokenFilesGiveTheDefaultsAndKeepWhatWasReadBefore) {
         const int16_t points[7] = {100, 100, 75, 75, 5, 10, 100};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(s.intRule[4 + i], points[i]);
         EXPECT_EQ(s.intRule[0], c.fieldsRead > 1 ? 1 : 0);
-        EXPECT_EQ(s.intRule[2], c.fieldsRead > 3 ? 1 : 7);
-        EXPECT_EQ(s.intRule[13], 3);
-        EXPECT_EQ(s.intRule[14], 1);
+        EXPECT_EQ(s.intRule[2], c.rule2);
+        EXPECT_EQ(s.intRule[13], c.laterFieldsRead ? 0 : 3);
+        EXPECT_EQ(s.intRule[14], c.laterFieldsRead ? 0 : 1);
     }
 }
 
