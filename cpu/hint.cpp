@@ -29,7 +29,10 @@ std::string rankLine(int rank) {
 
 HintAnswer Itte(GameState& s) {
     HintAnswer answer;
-    if (s.intJunban != s.intPlayerSeat) return answer;
+    // Only while the human has a card to play: a full trick waiting to be
+    // collected names its winner as the next to act, but nothing can be
+    // played to it (and after the last trick the hand is empty).
+    if (s.intJunban != s.intPlayerSeat || s.intBafudaMaisu >= 5) return answer;
     // ぺのり sits the first trick out.
     if (s.intTurn == 0) {
         answer.messages.emplace_back("ぺのり「１ターン目は傍観してます」");

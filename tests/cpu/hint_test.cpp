@@ -21,6 +21,18 @@ TEST(Itte, SaysNothingOutOfTurn) {
     }
 }
 
+TEST(Itte, SaysNothingWhileAFullTrickWaitsToBeCollected) {
+    Table table;
+    table.human(0).turn(9).hand(0, "").toLead(0);
+    GameState& s = table.state();
+    s.intBafudaMaisu = 5;
+    s.strConfig[8] = "17";
+    const HintAnswer answer = Itte(s);
+    EXPECT_EQ(answer.card, kEmpty);
+    EXPECT_TRUE(answer.messages.empty());
+    EXPECT_EQ(s.strConfig[8], "17");
+}
+
 TEST(Itte, WatchesTheFirstTrick) {
     Table table;
     table.human(0).turn(0).hand(0, "C4 SA").toLead(0);
