@@ -4,7 +4,7 @@
 TARVELLO_PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xvfb xauth
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good ccache)
+  ccache)
 
 tarvello_missing_packages() {
   local missing=() p
