@@ -1,5 +1,7 @@
 #include "core/deal.h"
 
+#include "core/hand.h"
+
 namespace tarvello {
 
 int dealMultiplier(const std::string& timeText, int highCard) {
@@ -7,19 +9,23 @@ int dealMultiplier(const std::string& timeText, int highCard) {
            100 * leadingNumber(timeLabel(timeText, 4));
 }
 
-void Haifu(GameState& s, int highCard, int handSize, int lastSeat) {
-    for (auto& seat : s.intTefuda)
-        for (auto& slot : seat) slot = kEmpty;
-    for (int c = 0; c <= highCard; ++c) s.intHaifu[c] = 0;
+namespace {
 
-    const int m = dealMultiplier(s.strTimeText, highCard);
+// The drawing itself, kept out of line: each draw calls the rounding
+// function, and inlined next to the vector code of the sort the compiler
+// would reload that code's constants after every call.
+[[gnu::noinline]] void drawHands(GameState& s, int highCard, int handSize, int lastSeat, int m) {
     // "クラブ伝説": a drawn club is often swapped for a higher card. Whether a
     // run is biased depends only on the time multiplier.
     const bool biased = s.intRule[2] == 1 && m % 3 != 0;
-    int k = 0;
+    // The game's deck of 53 gets a constant divisor (a multiply, not a division).
+    const auto drawCard = [&s, m, highCard]() {
+        const int v = static_cast<int>(roundHalfEven(s.random.next() * m));
+        return highCard == 52 ? v % 53 : v % (highCard + 1);
+    };
     for (int seat = 0; seat <= lastSeat; ++seat) {
-        while (k < handSize * (seat + 1)) {
-            int c = static_cast<int>(roundHalfEven(s.random.next() * m)) % (highCard + 1);
+        for (int slot = 0; slot < handSize;) {
+            int c = drawCard();
             if (biased) {
                 const int f = static_cast<int>(roundHalfEven(s.random.next() * m)) % 19;
                 if (c <= 12) {
@@ -30,12 +36,21 @@ void Haifu(GameState& s, int highCard, int handSize, int lastSeat) {
                 }
             }
             if (s.intHaifu[c] != 0) continue;
-            s.intTefuda[seat][k % handSize] = static_cast<int16_t>(c);
+            s.intTefuda[seat][slot] = static_cast<int16_t>(c);
             s.intHaifu[c] = 1;
             if (c != kJoker) ++s.intSuitMaisu[seat][c / 13];
-            ++k;
+            ++slot;
         }
     }
+}
+
+}  // namespace
+
+void Haifu(GameState& s, int highCard, int handSize, int lastSeat) {
+    for (auto& seat : s.intTefuda)
+        for (auto& slot : seat) slot = kEmpty;
+    for (int c = 0; c <= highCard; ++c) s.intHaifu[c] = 0;
+    drawHands(s, highCard, handSize, lastSeat, dealMultiplier(s.strTimeText, highCard));
     int kitty = 0;
     for (int c = 0; c <= highCard && kitty < 3; ++c)
         if (s.intHaifu[c] == 0) s.intFu[11][kitty++] = static_cast<int16_t>(c);
@@ -43,6 +58,12 @@ void Haifu(GameState& s, int highCard, int handSize, int lastSeat) {
 }
 
 void SortTefuda(GameState& s, int topSlot) {
+    if (topSlot == 12) {
+        // The game's own sort: each seat's row as sortSeat lays it out.
+        for (int seat = 0; seat <= 4; ++seat) sortSeat(s, seat);
+        for (auto& slot : s.intSortTefuda[5]) slot = kEmpty;
+        return;
+    }
     for (auto& seat : s.intSortTefuda)
         for (auto& slot : seat) slot = kEmpty;
     for (int seat = 0; seat <= 4; ++seat) {

@@ -34,14 +34,14 @@ std::string_view smallNumber(int value) {
 std::string_view characterName(int seat) { return seat >= 0 && seat < 5 ? kNames[seat] : std::string_view{}; }
 
 void Cardhyoji(GameState& s, int seat) {
+    if (seat < 0 || seat > 4) {
+        for (auto& h : s.view.hand) h = kPicBlank;
+        return;
+    }
     for (int i = 0; i < 13; ++i) {
-        const int16_t c = seat >= 0 && seat <= 4 ? s.intSortTefuda[seat][i] : kEmpty;
+        const int16_t c = s.intSortTefuda[seat][i];
         s.view.hand[i] = c >= 0 && c <= 52 ? c : kPicBlank;
     }
-}
-
-void hyojo(GameState& s, int seat, int expression) {
-    if (seat >= 0 && seat < 5) s.view.seat[seat].expression = static_cast<int16_t>(expression);
 }
 
 void Fukidasi(GameState& s, int seat, std::string_view text) {

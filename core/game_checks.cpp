@@ -11,23 +11,15 @@ void add(int16_t (&count)[53], int c, int& stray) {
     else ++stray;
 }
 
-// The cards seen so far as bits; a card seen twice or a value that is no
-// card spoils the set.
-struct CardSet {
-    uint64_t seen = 0;
-    bool spoiled = false;
-    void add(int c) {
-        if (c < 0 || c > 52) {
-            spoiled = true;
-            return;
-        }
-        const uint64_t bit = uint64_t{1} << c;
-        spoiled |= (seen & bit) != 0;
-        seen |= bit;
-    }
-};
-
 constexpr uint64_t kAllCards = (uint64_t{1} << 53) - 1;
+
+constexpr uint64_t faceCardBits() {
+    uint64_t m = 0;
+    for (int c = 0; c <= 52; ++c)
+        if (isFaceCard(static_cast<Card>(c))) m |= uint64_t{1} << c;
+    return m;
+}
+constexpr uint64_t kFaceCardBits = faceCardBits();
 
 // The slow account, only to say what went wrong.
 std::string describeCards(const GameState& s, int recorded) {
@@ -53,24 +45,43 @@ std::string describeCards(const GameState& s, int recorded) {
 std::string checkCardsAccounted(const GameState& s) {
     const bool discarded = s.intPhase >= 8 && s.intPhase <= 11;
     if (!discarded) return {};
-    CardSet cards;
-    int faces = 0;
-    for (int seat = 0; seat < 5; ++seat) {
-        for (int slot = 0; slot < 13; ++slot) {
-            const int c = s.intTefuda[seat][slot];
-            if (c == kEmpty) continue;
-            cards.add(c);
-            faces += isFaceCard(static_cast<Card>(c));
-        }
+    // Runs after every trick of every simulated game, so it only gathers the
+    // cards as bits and counts them; the slow account says what went wrong.
+    // A duplicate shows as fewer bits than cards, a value that is no card as
+    // a stray. The five hands are one run of 65 slots, read without a branch
+    // on what each slot holds: the bits first, then the counts of cards and
+    // of empty slots (anything else is a stray).
+    const int16_t* hands = &s.intTefuda[0][0];
+    constexpr int kSlots = 5 * 13;
+    uint64_t held = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        const auto c = static_cast<uint16_t>(hands[i]);
+        held |= static_cast<uint64_t>(c <= 52u) << (c & 63);
     }
-    for (int k = 0; k < 3; ++k) cards.add(s.intFu[12][k]);
+    int cards = 0, empty = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        cards += static_cast<uint16_t>(hands[i]) <= 52u;
+        empty += hands[i] == kEmpty;
+    }
+    bool stray = cards + empty != kSlots;
+    uint64_t seen = held;
+    auto add = [&](int c) {
+        const bool card = static_cast<unsigned>(c) <= 52u;
+        seen |= static_cast<uint64_t>(card) << (c & 63);
+        cards += card;
+        stray |= !card;
+    };
+    for (int k = 0; k < 3; ++k) add(s.intFu[12][k]);
     const int recorded = s.intPhase == 10 ? s.intTurn + 1 : s.intTurn;
     for (int t = 0; t < recorded && t < 10; ++t)
-        for (int seat = 0; seat < 5; ++seat) cards.add(s.intFu[t][seat]);
+        for (int seat = 0; seat < 5; ++seat) add(s.intFu[t][seat]);
     if (s.intPhase != 10)
-        for (int k = 0; k < s.intBafudaMaisu && k < 5; ++k) cards.add(s.intBafuda[(s.intDaifudaPlayer + k) % 5]);
-    if (cards.spoiled || cards.seen != kAllCards) return describeCards(s, recorded);
-    int won = faces;
+        for (int k = 0; k < s.intBafudaMaisu && k < 5; ++k) add(s.intBafuda[(s.intDaifudaPlayer + k) % 5]);
+    if (stray || seen != kAllCards || cards != 53) return describeCards(s, recorded);
+    // The hands hold each card once (all 53 seen among 53 values), so their
+    // face cards are the face-card bits of what they hold.
+    int won = 0;
+    for (uint64_t faces = held & kFaceCardBits; faces != 0; faces &= faces - 1) ++won;
     for (int i = 0; i <= 5; ++i) won += s.intYakufuda[i];
     if (won != 20) return "face cards add up to " + std::to_string(won) + " in trick " + std::to_string(s.intTurn);
     return {};
@@ -148,8 +159,9 @@ void CheckingHost::Sound(int code, int) {
     const uint64_t bit = uint64_t{1} << card;
     if (played_ & bit) fail("card " + std::to_string(card) + " was played twice");
     played_ |= bit;
-    for (int slot = 0; slot < 13; ++slot)
-        if (s.intTefuda[seat][slot] == card) fail("card " + std::to_string(card) + " was played and kept");
+    bool kept = false;
+    for (int slot = 0; slot < 13; ++slot) kept |= s.intTefuda[seat][slot] == card;
+    if (kept) fail("card " + std::to_string(card) + " was played and kept");
     if (s.intPhase == 10) {
         std::string account = checkCardsAccounted(s);
         if (!account.empty()) fail(std::move(account));

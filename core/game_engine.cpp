@@ -184,10 +184,15 @@ void onTimer1(GameState& s, GameHost& host) {
 
 namespace {
 
-// A lock left by a refused click is let go after a short random while.
-void releaseLockMaybe(GameState& s) {
-    const double x = s.random.next();
-    if (static_cast<long>(x * s.intTimeGate) % 3 == 0) s.bTefudaLock = 0;
+// A lock left by a refused click is let go after a short random while. Every
+// tick draws its number, lock or not, so the numbers the next deal draws stay
+// the same; with no lock held nobody reads them and they are only skipped.
+void releaseLockMaybe(GameState& s, int ticks) {
+    for (; ticks > 0 && s.bTefudaLock != 0; --ticks) {
+        const double x = s.random.next();
+        if (static_cast<long>(x * s.intTimeGate) % 3 == 0) s.bTefudaLock = 0;
+    }
+    if (ticks > 0) s.random.discard(static_cast<unsigned>(ticks));
 }
 
 void indicators(GameState& s) {
@@ -203,14 +208,11 @@ void indicators(GameState& s) {
         const int key = (s.intTurn * 8 + s.intBafudaMaisu) * 8 + s.intDaifudaSuit;
         if (key != s.indicatorKey) {
             s.indicatorKey = key;
-            v.indicator.assign(powerCategoryText(IchibanCard(s, 0)));
+            v.indicator.assign(powerCategory(IchibanCard(s, 0)));
             v.indicatorVisible = true;
         }
     }
-    for (int seat = 0; seat < 5; ++seat) {
-        const bool red = seat == s.intJunban;
-        if (v.seat[seat].nameRed != red) v.seat[seat].nameRed = red;
-    }
+    for (int seat = 0; seat < 5; ++seat) v.seat[seat].nameRed = seat == s.intJunban;
     // No time limit against the computer: the gauge is wound up and stays hidden.
     s.intRule[15] = 300;
     s.intTimeGate = s.intRule[15];
@@ -220,7 +222,7 @@ void indicators(GameState& s) {
 }  // namespace
 
 void onTimer2(GameState& s, GameHost&) {
-    releaseLockMaybe(s);
+    releaseLockMaybe(s, 1);
     indicators(s);
 }
 
@@ -228,9 +230,9 @@ void onTimer2Repeated(GameState& s, GameHost&, int times) {
     if (times <= 0) return;
     // Nothing else happens between these ticks, so the display settles on
     // the first one and only the draws repeat.
-    releaseLockMaybe(s);
+    releaseLockMaybe(s, 1);
     indicators(s);
-    for (int i = 1; i < times; ++i) releaseLockMaybe(s);
+    releaseLockMaybe(s, times - 1);
 }
 
 void onHandClick(GameState& s, GameHost& host, int picture) {

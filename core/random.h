@@ -3,10 +3,12 @@
 // run: every run starts the same sequence, and the variety between runs comes
 // from the time of day the deal mixes in. mt19937's output sequence is fixed
 // by the standard and we turn its words into doubles ourselves, so the same
-// seed and time text deal the same games with any standard library.
+// seed and time text deal the same games with any standard library. (The
+// generator is our own copy of mt19937, tested against the standard one.)
 #include <cmath>
 #include <cstdint>
-#include <random>
+
+#include "core/mersenne_twister.h"
 
 namespace tarvello {
 
@@ -18,15 +20,17 @@ public:
 
     double next() { return static_cast<double>(engine_()) * (1.0 / 4294967296.0); }
 
+    // Moves on by `count` numbers without working them out: the same as
+    // that many next() calls whose values nobody reads.
+    void discard(unsigned long long count) { engine_.discard(count); }
+
 private:
-    std::mt19937 engine_;
+    MersenneTwister engine_;
 };
 
-// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-inline double roundHalfEven(double x) {
-    double r = std::round(x);
-    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
-    return r;
-}
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). That
+// is what the processor's default rounding mode does, and the game never
+// changes the mode.
+inline double roundHalfEven(double x) { return std::nearbyint(x); }
 
 }  // namespace tarvello

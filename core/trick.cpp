@@ -3,18 +3,16 @@
 #include "core/display.h"
 #include "core/hand.h"
 #include "core/lines.h"
+#include "core/power_table.h"
 #include "core/scoring.h"
 
 namespace tarvello {
 
 namespace {
 
-bool holdsSuit(const GameState& s, int seat, int suit) {
-    for (int slot = 0; slot < 13; ++slot) {
-        const int16_t c = s.intTefuda[seat][slot];
-        if (c >= 0 && c <= 51 && c / 13 == suit) return true;
-    }
-    return false;
+// A suit here is one of the four (the Joker, code 52, belongs to none).
+bool holdsSuit(uint64_t hand, int suit) {
+    return suit >= 0 && suit <= 3 && (hand >> (13 * suit) & 0x1FFF) != 0;
 }
 
 // The adjutant card has just been played by p: the table learns the sides.
@@ -50,6 +48,10 @@ void leadSuitShown(GameState& s) {
 void BuildCardPower(GameState& s) {
     const int t = s.intSengenSuit;
     const int d = s.intDaifudaSuit;
+    if (usualPowerPair(d, t)) {
+        writeUsualPowers(s, d, t);
+        return;
+    }
     for (int c = 0; c <= 50; ++c) s.cardPower(c) = 0;
     // A lead suit outside 0..4 would index past the table; nothing sane sets one.
     if (d >= 0 && d <= 4)
@@ -84,20 +86,35 @@ int16_t ImaIchiban(GameState& s) {
     // The winner among the cards actually on the table: seats that have not
     // played yet still show the previous trick's card in intBafuda.
     int w = leader;
-    for (int k = 1; k < n && k < 5; ++k) {
-        const int seat = (leader + k) % 5;
-        if (s.cardPower(s.intBafuda[w]) < s.cardPower(s.intBafuda[seat])) w = seat;
+    if (leader >= 0 && leader <= 4) {
+        // The four places after the leader's, always all four and without a
+        // jump on the cards (the choices are masks of all ones or zero): a
+        // place not yet played to compares the winner's card with itself
+        // and changes nothing.
+        for (int k = 1; k < 5; ++k) {
+            const int next = leader + k - (leader + k >= 5) * 5;
+            const int seat = w ^ ((w ^ next) & -static_cast<int>(k < n));
+            const bool beats = s.cardPower(s.intBafuda[w]) < s.cardPower(s.intBafuda[seat]);
+            w ^= (w ^ seat) & -static_cast<int>(beats);
+        }
+    } else {
+        for (int k = 1; k < n && k < 5; ++k) {
+            const int seat = (leader + k) % 5;
+            if (s.cardPower(s.intBafuda[w]) < s.cardPower(s.intBafuda[seat])) w = seat;
+        }
     }
     s.intIchiban = static_cast<int16_t>(w);
     return s.intIchiban;
 }
 
 bool isLegalPlay(const GameState& s, int seat, int card) {
-    if (seat < 0 || seat > 4 || card < 0 || card > 52 || !holds(s, seat, card)) return false;
+    if (seat < 0 || seat > 4 || card < 0 || card > 52) return false;
+    const uint64_t hand = handBits(s, seat);
+    if (!(hand >> card & 1)) return false;
     if (s.intBafudaMaisu == 0) return true;
     const int led = s.intBafuda[s.intDaifudaPlayer];
-    if (led == jokerRequestCard(s.intRule[3] == 1 ? 1 : 0) && holds(s, seat, kJoker)) return card == kJoker;
-    if (!holdsSuit(s, seat, s.intDaifudaSuit)) return true;
+    if (led == jokerRequestCard(s.intRule[3] == 1 ? 1 : 0) && (hand >> kJoker & 1)) return card == kJoker;
+    if (!holdsSuit(hand, s.intDaifudaSuit)) return true;
     return card == kJoker || card / 13 == s.intDaifudaSuit;
 }
 
@@ -196,7 +213,7 @@ void TurnSyohai(GameState& s, GameHost& host) {
     for (int seat = 0; seat < 5; ++seat) hyojo(s, seat, 0);
     hyojo(s, w, 1);
     const int power = s.cardPower(s.intBafuda[w]);
-    s.view.centreMessage.assign(powerCategoryText(power));
+    s.view.centreMessage.assign(powerCategory(power));
     winnerLine(s, w, power);
     s.view.leadSuitMark = kPicBlank;
     trickStatistics(s, w);
@@ -207,20 +224,25 @@ void TurnSyohai(GameState& s, GameHost& host) {
     s.timer1Enabled = true;
 }
 
-const char* powerCategoryText(int power) {
-    if (power >= 1 && power <= 13) return "台札スート最高位";
-    if (power >= 15 && power <= 27) return "切り札の最高位";
-    switch (power) {
-    case 14: return "台札スートセイム２";
-    case 28: return "切り札のセイム２";
-    case 29: return "裏ジャック";
-    case 30: return "正ジャック";
-    case 31: return "ジョーカー";
-    case 32: return "マイティ";
-    case 33: return "よろめき";
-    case 34: return "よろめき返し";
-    default: return "??????";
-    }
-}
+namespace {
+
+// A table rather than a switch: the indicator asks after every card. The
+// texts keep their lengths, so a caption is copied without measuring it.
+constexpr std::string_view kPowerText[35] = {
+    "??????",          "台札スート最高位", "台札スート最高位", "台札スート最高位", "台札スート最高位",
+    "台札スート最高位", "台札スート最高位", "台札スート最高位", "台札スート最高位", "台札スート最高位",
+    "台札スート最高位", "台札スート最高位", "台札スート最高位", "台札スート最高位", "台札スートセイム２",
+    "切り札の最高位",   "切り札の最高位",   "切り札の最高位",   "切り札の最高位",   "切り札の最高位",
+    "切り札の最高位",   "切り札の最高位",   "切り札の最高位",   "切り札の最高位",   "切り札の最高位",
+    "切り札の最高位",   "切り札の最高位",   "切り札の最高位",   "切り札のセイム２", "裏ジャック",
+    "正ジャック",       "ジョーカー",       "マイティ",         "よろめき",         "よろめき返し",
+};
+
+}  // namespace
+
+std::string_view powerCategory(int power) { return power >= 0 && power <= 34 ? kPowerText[power] : kPowerText[0]; }
+
+// The views are of whole literals, so their data ends with the terminator.
+const char* powerCategoryText(int power) { return powerCategory(power).data(); }
 
 }  // namespace tarvello

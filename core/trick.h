@@ -1,5 +1,7 @@
 #pragma once
 // A card reaching the table, the running winner and the complete trick.
+#include <string_view>
+
 #include "core/game_host.h"
 #include "core/game_state.h"
 
@@ -29,5 +31,6 @@ void TurnSyohai(GameState& s, GameHost& host);
 
 // The indicator text of a power value ("台札スート最高位" ... "??????").
 const char* powerCategoryText(int power);
+std::string_view powerCategory(int power);
 
 }  // namespace tarvello

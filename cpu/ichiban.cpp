@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/power_table.h"
 #include "cpu/card_select.h"
 #include "cpu/hand_scan.h"
 
@@ -16,47 +17,14 @@ constexpr int kHighestCode = 78;
 // A suit's thirteen codes land inside the power table for suits 0..5 (5 is
 // no-trump, whose codes 65..77 no card has).
 constexpr bool suitFitsTable(int suit) { return suit >= 0 && suit * 13 + 12 <= kHighestCode; }
-constexpr bool codeFitsTable(int code) { return code >= kLowestCode && code <= kHighestCode; }
-
-// The table for cards 0..52 is fixed by the lead suit and the trump alone;
-// the common pairs (a real lead suit, a trump or no trump) are laid out once.
-struct BaseTable {
-    int16_t power[4][5][53] = {};
-};
-
-constexpr int trumpColumn(int t) { return t == kNoTrump ? 4 : t; }
-
-constexpr BaseTable makeBaseTable() {
-    BaseTable b;
-    for (int d = 0; d < 4; ++d)
-        for (int col = 0; col < 5; ++col) {
-            const int t = col == 4 ? kNoTrump : col;
-            int16_t* p = b.power[d][col];
-            for (int r = 0; r < 13; ++r) p[d * 13 + r] = static_cast<int16_t>(r + 1);
-            if (t != kNoTrump) {
-                for (int r = 0; r < 13; ++r) p[t * 13 + r] = static_cast<int16_t>(r + 15);
-                p[rightBower(t)] = 30;
-                p[leftBower(t)] = 29;
-            }
-            p[kMighty] = 32;
-            p[kJoker] = 31;
-        }
-    return b;
-}
-constexpr BaseTable kBase = makeBaseTable();
-// Under no trump the trump row (with its right bower) lands on codes 65..77.
-constexpr int16_t kNoTrumpRow[13] = {15, 16, 17, 18, 19, 20, 21, 22, 23, 30, 25, 26, 27};
+constexpr bool codeFitsTable(int code) { return static_cast<unsigned>(code - kLowestCode) <= kHighestCode - kLowestCode; }
 
 // Writes the power table: cards 0..50 count nothing, the lead suit 1..13,
 // trumps 15..27, then the Mighty, the Joker and the bowers on top. Under no
 // trump the trump rows and bowers land on codes no card has (65..77, 74, -17).
 void buildPowers(GameState& s, int d, int t) {
-    if (d >= 0 && d < 4 && ((t >= 0 && t < 4) || t == kNoTrump)) {
-        std::memcpy(&s.cardPower(0), kBase.power[d][trumpColumn(t)], sizeof kBase.power[d][0]);
-        if (t == kNoTrump) {
-            std::memcpy(&s.cardPower(t * 13), kNoTrumpRow, sizeof kNoTrumpRow);
-            s.cardPower(leftBower(t)) = 29;
-        }
+    if (usualPowerPair(d, t)) {
+        writeUsualPowers(s, d, t);
         return;
     }
     // A Joker lead before the play step has named its suit (d = 4), or a
@@ -81,12 +49,15 @@ int rateTrick(GameState& s) {
 
     // Which seats have a card face up, and whether all of them follow the
     // lead suit (a card c is of suit d when d * 13 <= c <= d * 13 + 12).
-    unsigned onTable = 0;
+    // Without branches on the cards: this runs for every card a computer
+    // follows with and for every indicator update, and which places are
+    // filled changes with every card.
+    bool on[5];
     bool allFollow = true;
     for (int seat = 0; seat < 5; ++seat) {
-        if (s.view.seat[seat].table == kPicBlank) continue;
-        onTable |= 1u << seat;
-        if (static_cast<unsigned>(s.intBafuda[seat] - d * 13) >= 13u) allFollow = false;
+        on[seat] = s.view.seat[seat].table != kPicBlank;
+        // Bitwise, not && and ||: those would branch.
+        allFollow &= !on[seat] | (static_cast<unsigned>(s.intBafuda[seat] - d * 13) < 13u);
     }
 
     // Same-two: with every card so far of the lead suit (a Joker breaks it),
@@ -106,13 +77,16 @@ int rateTrick(GameState& s) {
     // A network game does not look at the table at all.
     for (auto& p : s.intBafudaPower) p = 0;
     if (s.bNetPlay) return 0;
+    // A place with no card keeps power 0 and never takes the lead (powers
+    // are never negative).
     int w = 0;
-    for (unsigned m = onTable; m; m &= m - 1) {
-        const int seat = std::countr_zero(m);
+    for (int seat = 0; seat < 5; ++seat) {
         const int16_t c = s.intBafuda[seat];
-        const int16_t p = codeFitsTable(c) ? s.cardPower(c) : int16_t{0};
+        const bool counts = on[seat] & codeFitsTable(c);
+        const int mask = -static_cast<int>(counts);  // all ones when the card counts
+        const int16_t p = static_cast<int16_t>(s.cardPower(c & mask) & mask);
         s.intBafudaPower[seat] = p;
-        if (p > s.intBafudaPower[w]) w = seat;
+        w = counts & (p > s.intBafudaPower[w]) ? seat : w;
     }
     return w;
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <set>
+#include <vector>
 
 #include "core/deal.h"
+#include "core/mersenne_twister.h"
 #include "core/reset.h"
 
 using namespace tarvello;
@@ -117,11 +122,105 @@ TEST(Random, RoundsHalvesToEven) {
     for (auto [x, r] : cases) EXPECT_EQ(roundHalfEven(x), r) << x;
 }
 
+// The rounding worked out by hand, the way it reads: the nearest integer, and
+// for an exact half the even one of the two neighbours.
+static double roundHalfEvenByHand(double x) {
+    double r = std::round(x);
+    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
+    return r;
+}
+
+TEST(Random, RoundsAsTheHandWrittenRuleDoes) {
+    auto same = [](double x) {
+        const double a = roundHalfEven(x);
+        const double b = roundHalfEvenByHand(x);
+        // The sign of a zero counts too: -0.4 rounds to -0 either way.
+        return a == b && std::signbit(a) == std::signbit(b);
+    };
+    // Every exact half and its two neighbours in each direction, both signs,
+    // over the range the deal and the files use and beyond.
+    for (int k = -200000; k <= 200000; ++k) {
+        const double half = k + 0.5;
+        for (double x : {half, std::nextafter(half, -1e9), std::nextafter(half, 1e9), double(k), k + 0.25, k - 0.75})
+            ASSERT_TRUE(same(x)) << x;
+    }
+    // What the deal rounds: a uniform number times the time multiplier.
+    UniformSource r(12345);
+    for (int i = 0; i < 1000000; ++i) {
+        const double x = r.next() * (52 + 23 + 590 + 5900);
+        ASSERT_TRUE(same(x)) << x;
+        ASSERT_TRUE(same(-x)) << -x;
+    }
+    // Halves where the spacing of doubles is coarse, and values past 2^52
+    // that are whole already.
+    for (double x : {0.49999999999999994, -0.49999999999999994, 4503599627370495.5, -4503599627370495.5,
+                     4503599627370496.0, 9007199254740993.0, 1e300, -1e300, 0.0, -0.0,
+                     std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::denorm_min()})
+        EXPECT_TRUE(same(x)) << x;
+}
+
 TEST(Random, StaysInUnitInterval) {
     UniformSource r;
     for (int i = 0; i < 100000; ++i) {
         double x = r.next();
         ASSERT_GE(x, 0.0);
         ASSERT_LT(x, 1.0);
+    }
+}
+
+TEST(MersenneTwister, GivesTheStandardEnginesNumbers) {
+    for (uint32_t seed : {5489u, 0u, 1u, 7u, 4294967295u}) {
+        MersenneTwister ours(seed);
+        std::mt19937 standard(seed);
+        for (int i = 0; i < 200000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", number " << i;
+    }
+}
+
+TEST(MersenneTwister, SkipsAsManyNumbersAsItIsTold) {
+    MersenneTwister ours(12345u);
+    std::mt19937 standard(12345u);
+    // Skips that end inside a refill, at its edge and across several.
+    for (unsigned long long skip : {0ull, 1ull, 622ull, 623ull, 624ull, 625ull, 1247ull, 1248ull, 5000ull, 3ull}) {
+        ours.discard(skip);
+        standard.discard(skip);
+        for (int i = 0; i < 700; ++i) ASSERT_EQ(ours(), standard()) << "after skipping " << skip;
+    }
+}
+
+// The sorted row worked out the plain way: the seat's cards 0..52 in
+// ascending order at the high end, empty slots below.
+static void sortedByHand(const GameState& s, int seat, int16_t (&row)[13]) {
+    std::vector<int16_t> cards;
+    for (int16_t c : s.intTefuda[seat])
+        if (c >= 0 && c <= 52) cards.push_back(c);
+    std::sort(cards.begin(), cards.end());
+    std::fill(std::begin(row), std::end(row), kEmpty);
+    std::copy(cards.begin(), cards.end(), std::end(row) - static_cast<long>(cards.size()));
+}
+
+TEST(SortTefuda, EverySeatsRowIsItsCardsInOrder) {
+    GameState s;
+    s.strTimeText = "04:05:06";
+    for (int round = 0; round < 200; ++round) {
+        Haifu(s, 52, 10, 4);
+        // Hands with slots emptied, the kitty taken, a card twice and values
+        // that are no card (they are left out).
+        for (int seat = 0; seat < 5; ++seat)
+            for (int k = 0; k < round % 11; ++k) s.intTefuda[seat][(round + 3 * k + seat) % 10] = kEmpty;
+        if (round % 4 == 1) {
+            s.intTefuda[1][10] = s.intFu[11][0];
+            s.intTefuda[1][11] = s.intFu[11][1];
+            s.intTefuda[1][12] = s.intFu[11][2];
+        }
+        if (round % 5 == 2) s.intTefuda[2][12] = s.intTefuda[2][round % 10] == kEmpty ? 7 : s.intTefuda[2][round % 10];
+        if (round % 7 == 3) s.intTefuda[3][11] = static_cast<int16_t>(round % 2 ? 60 : -3);
+        SortTefuda(s, 12);
+        for (int seat = 0; seat < 6; ++seat) {
+            int16_t expected[13];
+            sortedByHand(s, seat, expected);
+            for (int slot = 0; slot < 13; ++slot)
+                ASSERT_EQ(s.intSortTefuda[seat][slot], expected[slot]) << "round " << round << ", seat " << seat;
+        }
     }
 }

@@ -256,5 +256,19 @@ TEST_F(ComputerCard, TheFifthCardDoublesTheTimerAndResolves) {
     EXPECT_TRUE(s.timer1Enabled);
 }
 
+TEST(PowerCategory, EveryPowerHasItsIndicatorText) {
+    const struct {
+        int low, high;
+        const char* text;
+    } kRanges[] = {
+        {-30, 0, "??????"},          {1, 13, "台札スート最高位"}, {14, 14, "台札スートセイム２"},
+        {15, 27, "切り札の最高位"},  {28, 28, "切り札のセイム２"}, {29, 29, "裏ジャック"},
+        {30, 30, "正ジャック"},      {31, 31, "ジョーカー"},       {32, 32, "マイティ"},
+        {33, 33, "よろめき"},        {34, 34, "よろめき返し"},     {35, 200, "??????"},
+    };
+    for (const auto& r : kRanges)
+        for (int power = r.low; power <= r.high; ++power) EXPECT_STREQ(powerCategoryText(power), r.text) << power;
+}
+
 }  // namespace
 }  // namespace tarvello
