@@ -1,6 +1,7 @@
 // Tarvello: the program. It owns the one game state, the sound and the
 // window registry; everything else starts from the main menu.
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "core/game_state.h"
@@ -18,6 +19,7 @@
 #include "settings/rule_window.h"
 #include "settings/series_results_window.h"
 #include "ui/app.h"
+#include "ui/twips.h"
 #include "ui/sound_qt.h"
 
 namespace {
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tarvello"));
     application.setQuitOnLastWindowClosed(false);
     endWhenNothingIsShown(application);
+
+    // One scale for every window, as large as the screen allows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        tarvello::ui::setScale(tarvello::ui::scaleToFit(screen->availableGeometry().size()));
 
     tarvello::GameState state;
     // fMIDI comes first: the music it holds outlives every other window.

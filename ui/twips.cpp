@@ -1,6 +1,7 @@
 #include "ui/twips.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace tarvello::ui {
@@ -11,6 +12,16 @@ double g_scale = 2.5;
 
 double scale() { return g_scale; }
 void setScale(double factor) { g_scale = factor > 0.5 ? factor : 0.5; }
+
+double scaleToFit(QSize available) {
+    // The tallest window is the text-to-record window, the widest the
+    // record input window.
+    constexpr double kTallestTwips = 6960, kWidestTwips = 8940;
+    constexpr int kFrameHeight = 48, kFrameWidth = 16;
+    const double byHeight = (available.height() - kFrameHeight) * 15.0 / kTallestTwips;
+    const double byWidth = (available.width() - kFrameWidth) * 15.0 / kWidestTwips;
+    return std::clamp(std::min(byHeight, byWidth), 1.0, 2.5);
+}
 
 int px(double twips) { return static_cast<int>(std::lround(twips * g_scale / 15.0)); }
 

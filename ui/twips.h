@@ -17,6 +17,11 @@ namespace tarvello::ui {
 double scale();
 void setScale(double factor);
 
+// The largest scale, up to the default, at which every window fits a screen
+// of the given available size (title bars and frames allowed for), and never
+// below the classic size.
+double scaleToFit(QSize available);
+
 int px(double twips);
 QRect rect(double x, double y, double w, double h);
 QSize size(double w, double h);
