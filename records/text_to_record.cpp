@@ -32,6 +32,15 @@ Meaning meaningOf(char16_t ch) {
     return {Kind::None, 0};
 }
 
+// The whole text form begins with the contract line ("▲14枚　ジョーカー"),
+// the kitty ("山札：") and the discards ("捨札："), whose card symbols would
+// be read as tricks. Players paste the whole form as often as its trick
+// part, so those lines are passed over; no trick line holds these words.
+bool isContractOrAsideLine(const QString& line) {
+    const QString t = line.trimmed();
+    return t.contains(u'枚') || t.startsWith(QStringLiteral("山札")) || t.startsWith(QStringLiteral("捨札"));
+}
+
 }  // namespace
 
 int16_t TextReading::card(int i) const {
@@ -42,7 +51,14 @@ int16_t TextReading::card(int i) const {
 TextReading TextToFu(const QString& text) {
     TextReading r;
     const QString part = text.left(kTextReadLimit);
-    for (const QChar qc : part) {
+    bool skipping = false;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const QChar qc = part[i];
+        if (i == 0 || part[i - 1] == QLatin1Char('\n')) {
+            const qsizetype end = part.indexOf(QLatin1Char('\n'), i);
+            skipping = isContractOrAsideLine(part.mid(i, end < 0 ? -1 : end - i));
+        }
+        if (skipping) continue;
         const Meaning m = meaningOf(qc.unicode());
         switch (m.kind) {
         case Kind::None: break;

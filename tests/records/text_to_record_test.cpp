@@ -80,6 +80,18 @@ TEST(TextToRecord, EverySymbolVariantReadsAlike) {
     }
 }
 
+TEST(TextToRecord, TheWholeTextFormReadsAsItsTrickPart) {
+    // Contract, kitty and discard lines hold card symbols too; pasting the
+    // whole form gives the same record as pasting its trick part.
+    for (auto make : {fixtures::heartGame, fixtures::noTrumpSolo, fixtures::adjutantDiscarded}) {
+        const NpfRecord original = make();
+        const TextReading whole = TextToFu(FuToText(original));
+        ASSERT_FALSE(textReadingProblem(whole)) << textReadingProblem(whole)->toStdString();
+        const TextContract contract = contractOf(original);
+        EXPECT_EQ(recordFromText(whole, contract), recordFromText(TextToFu(pastedPart(original)), contract));
+    }
+}
+
 TEST(TextToRecord, ReadsOnlyTheFirstThousandCharacters) {
     const QString text = pastedPart(fixtures::heartGame());
     const int lastMark = static_cast<int>(text.lastIndexOf(QStringLiteral("◎")));
@@ -106,7 +118,7 @@ TEST(TextToRecord, RefusesTextsThatDoNotMakeAWholeRecord) {
 
     const struct { const char* name; QString text; const char* found; } cases[] = {
         {"empty", QString(), "スート0個、数字0個、勝者の印0個"},
-        {"the whole text form with contract and kitty lines", FuToText(fixtures::heartGame()), "スート58個、数字58個"},
+        {"a stray card after the tricks", good + QStringLiteral("\n▽5"), "スート51個、数字51個"},
         {"twelve tricks", twelveTricks, "スート60個、数字60個、勝者の印12個"},
         {"a rank missing", missingRank, "数字49個"},
         {"a card twice", duplicate, "★4 が2回"},

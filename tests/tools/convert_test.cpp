@@ -115,11 +115,11 @@ TEST_F(ConvertTool, ReadsPastedTextInShiftJisOrUtf8AsTheWindowDoes) {
 }
 
 TEST_F(ConvertTool, RefusesTextThatIsNoRecord) {
-    ASSERT_TRUE(writeShiftJisFile(path("whole.txt"), FuToText(fixtures::heartGame())));
+    ASSERT_TRUE(writeShiftJisFile(path("whole.txt"), FuToText(fixtures::heartGame()) + QStringLiteral("▽5\n")));
     const ToolRun r = run(QStringList{"from-text", "whole.txt", "x.npf"} + kContract);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("変換に失敗しました(×_×)")));
-    EXPECT_TRUE(r.err.contains(QStringLiteral("スート58個")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("スート51個")));
     EXPECT_FALSE(QFileInfo::exists(path("x.npf")));
 }
 
