@@ -11,23 +11,22 @@ int dealMultiplier(const std::string& timeText, int highCard) {
 
 namespace {
 
-// The drawing itself, kept out of line: each draw calls the rounding
-// function, and inlined next to the vector code of the sort the compiler
-// would reload that code's constants after every call.
+// The drawing itself, kept out of line: inlined next to the vector code of
+// the sort the compiler would reload that code's constants at every draw.
 [[gnu::noinline]] void drawHands(GameState& s, int highCard, int handSize, int lastSeat, int m) {
     // "クラブ伝説": a drawn club is often swapped for a higher card. Whether a
     // run is biased depends only on the time multiplier.
     const bool biased = s.intRule[2] == 1 && m % 3 != 0;
     // The game's deck of 53 gets a constant divisor (a multiply, not a division).
     const auto drawCard = [&s, m, highCard]() {
-        const int v = static_cast<int>(roundHalfEven(s.random.next() * m));
+        const int v = static_cast<int>(s.random.nextTimesRounded(m));
         return highCard == 52 ? v % 53 : v % (highCard + 1);
     };
     for (int seat = 0; seat <= lastSeat; ++seat) {
         for (int slot = 0; slot < handSize;) {
             int c = drawCard();
             if (biased) {
-                const int f = static_cast<int>(roundHalfEven(s.random.next() * m)) % 19;
+                const int f = static_cast<int>(s.random.nextTimesRounded(m)) % 19;
                 if (c <= 12) {
                     if (f <= 3) c += 4;
                     else if (f <= 6) c += 10;

@@ -16,6 +16,33 @@
 
 namespace tarvello {
 
+// What the last rating of the trick by a computer player (cpu/ichiban.cpp)
+// was worked out from, and everything it wrote. The winning-card indicator
+// rates the table just after a card is played, and the next computer seat
+// rates the very same table again before it chooses; with the same inputs
+// and the power table untouched since (no cardPower() access in between),
+// the rating is copied back instead of worked out again. Not part of the
+// game: nothing else reads it.
+struct TrickRatingMemo {
+    bool valid = false;
+    // Everything the rating reads besides the power table.
+    int16_t bafuda[5] = {};
+    int16_t table[5] = {};
+    int16_t lead = 0;
+    int16_t trump = 0;
+    int16_t turn = 0;
+    int16_t rule1 = 0;
+    bool netPlay = false;
+    int16_t netSameSuit = 0;  // bSameSuit, read only in a network game
+    // GameState::powerWrites just after the rating: equal only while
+    // nobody has had a chance to write the power table since.
+    uint64_t powerWrites = 0;
+    // What it left behind besides the power table.
+    int16_t bafudaPower[6] = {};
+    int16_t sameSuit = 0;
+    int16_t winner = 0;
+};
+
 struct GameState {
     // Hands in deal order, seats 0..5 (row 5 always empty), slots 0..12; the
     // Napoleon's slots 10..12 receive the kitty.
@@ -46,7 +73,9 @@ struct GameState {
     // (plus the Napoleon's discarded ones during the first trick).
     int16_t intYakufuda[6] = {};
     // Power of each card code in the trick being judged, indexed -26..78 so
-    // the no-trump bower codes (74, -17) land harmlessly. Use cardPower().
+    // the no-trump bower codes (74, -17) land harmlessly. Use cardPower():
+    // it counts every chance to write the table in powerWrites, and the
+    // trick-rating memo trusts that count. Never write the store directly.
     int16_t intCardPowerStore[105] = {};
     int16_t bSameSuit = 0;         // all five cards of the trick follow the lead
     int16_t intPhase = 0;          // game-window phase; menu launch modes 50, 51, 53
@@ -102,11 +131,19 @@ struct GameState {
     int illegalChoiceCount = 0;
     // What the winning-card indicator was last worked out for.
     int indicatorKey = -1;
+    TrickRatingMemo trickMemo;
+    uint64_t powerWrites = 0;  // see cardPower()
 
     UniformSource random;
     TableView view;
 
-    int16_t& cardPower(int code) { return intCardPowerStore[code + 26]; }
+    // Every non-const access counts as a write, reads through a non-const
+    // state too: a needless count only costs the memo a hit, a missed one
+    // would let it copy back a stale rating. 64 bits never wrap.
+    int16_t& cardPower(int code) {
+        ++powerWrites;
+        return intCardPowerStore[code + 26];
+    }
     int16_t cardPower(int code) const { return intCardPowerStore[code + 26]; }
 };
 

@@ -24,14 +24,44 @@ inline bool removeFromHand(GameState& s, int seat, int card) {
     return false;
 }
 
+namespace hand_detail {
+
+// The bit of each card 0..52, and no bit at 53, where every slot that holds
+// no card (80, or anything else outside 0..52) is sent. A look-up costs a
+// compare, a conditional move and an OR per slot, fewer instructions than
+// building the bit with a shift, and the hands are read at every card played.
+struct CardBits {
+    uint64_t bit[54] = {};
+};
+constexpr CardBits makeCardBits() {
+    CardBits b;
+    for (int c = 0; c <= 52; ++c) b.bit[c] = uint64_t{1} << c;
+    return b;
+}
+inline constexpr CardBits kCardBits = makeCardBits();
+
+// Without the processor's own instruction (the build targets plain x86-64)
+// std::popcount is a library call; this is the same count inline.
+constexpr int bitCount(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+static_assert(bitCount(0) == 0 && bitCount(~uint64_t{0}) == 64 && bitCount(0x8000000000000001ull) == 2);
+
+inline uint64_t slotBit(int16_t slot) {
+    const auto c = static_cast<uint16_t>(slot);
+    return kCardBits.bit[c <= 52u ? c : 53u];
+}
+
+}  // namespace hand_detail
+
 // The seat's cards as bits (card c at bit c), read without a branch: an
 // empty slot (80) or anything else outside 0..52 adds no bit.
 inline uint64_t handBits(const GameState& s, int seat) {
     uint64_t set = 0;
-    for (int slot = 0; slot < 13; ++slot) {
-        const auto c = static_cast<uint16_t>(s.intTefuda[seat][slot]);
-        set |= static_cast<uint64_t>(c <= 52u) << (c & 63);
-    }
+    for (int slot = 0; slot < 13; ++slot) set |= hand_detail::slotBit(s.intTefuda[seat][slot]);
     return set;
 }
 
@@ -44,17 +74,15 @@ inline uint64_t handBits(const GameState& s, int seat) {
 // about as often as right.
 inline void sortSeat(GameState& s, int seat) {
     uint64_t set = 0;
-    uint64_t twice = 0;
     int n = 0;
     for (int slot = 0; slot < 13; ++slot) {
-        const auto c = static_cast<uint16_t>(s.intTefuda[seat][slot]);
-        const uint64_t bit = static_cast<uint64_t>(c <= 52u) << (c & 63);
-        twice |= set & bit;
-        set |= bit;
-        n += c <= 52u;
+        const int16_t c = s.intTefuda[seat][slot];
+        set |= hand_detail::slotBit(c);
+        n += static_cast<uint16_t>(c) <= 52u;
     }
     int16_t* row = s.intSortTefuda[seat];
-    if (twice == 0) {
+    // As many bits as cards: no card is there twice.
+    if (hand_detail::bitCount(set) == n) {
         // All thirteen slots empty first (two plain stores), then the cards
         // from the lowest set bit up: one loop whose only unpredictable
         // branch is its end.

@@ -38,6 +38,9 @@ void reveal(GameState& s, int p, bool humanPlay) {
     s.bFukukanHakkaku = 1;
 }
 
+// Reads the power table without counting as a write (see cardPower()).
+int16_t power(const GameState& s, int code) { return s.cardPower(code); }
+
 void leadSuitShown(GameState& s) {
     const int d = s.intDaifudaSuit;
     s.view.leadSuitMark = d >= 0 && d <= 3 ? static_cast<int16_t>(d) : kPicBlank;
@@ -76,7 +79,11 @@ int16_t ImaIchiban(GameState& s) {
         // the trumps count from the second card on.
         const int d = s.intDaifudaSuit;
         const int t = s.intSengenSuit;
-        if (d >= 0 && d <= 3) {
+        // In a laid-out table the lead row already reads 1..13 unless the
+        // lead is the trump (the bowers and the Mighty keep their powers
+        // either way), so only a trump lead has anything to lower.
+        const bool leadRowPlain = usualPowerPair(d, t) && d != t;
+        if (d >= 0 && d <= 3 && !leadRowPlain) {
             for (int r = 0; r <= 12; ++r) {
                 const int c = d * 13 + r;
                 if (c != rightBower(t) && c != leftBower(t) && c != kMighty) s.cardPower(c) = static_cast<int16_t>(r + 1);
@@ -94,13 +101,13 @@ int16_t ImaIchiban(GameState& s) {
         for (int k = 1; k < 5; ++k) {
             const int next = leader + k - (leader + k >= 5) * 5;
             const int seat = w ^ ((w ^ next) & -static_cast<int>(k < n));
-            const bool beats = s.cardPower(s.intBafuda[w]) < s.cardPower(s.intBafuda[seat]);
+            const bool beats = power(s, s.intBafuda[w]) < power(s, s.intBafuda[seat]);
             w ^= (w ^ seat) & -static_cast<int>(beats);
         }
     } else {
         for (int k = 1; k < n && k < 5; ++k) {
             const int seat = (leader + k) % 5;
-            if (s.cardPower(s.intBafuda[w]) < s.cardPower(s.intBafuda[seat])) w = seat;
+            if (power(s, s.intBafuda[w]) < power(s, s.intBafuda[seat])) w = seat;
         }
     }
     s.intIchiban = static_cast<int16_t>(w);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/hand.h"
 
 namespace tarvello::cpu {
 
@@ -45,16 +46,7 @@ constexpr CardSet bowers(int trump) { return cardBit(rightBower(trump)) | cardBi
 // Only a seat at the table has a hand to choose from.
 constexpr bool isSeat(int seat) { return seat >= 0 && seat < 5; }
 
-inline CardSet handOf(const GameState& s, int seat) {
-    CardSet m = 0;
-    for (int slot = 0; slot < 13; ++slot) {
-        // Without a branch: an empty slot (80) or anything else outside
-        // 0..52 adds a zero bit.
-        const auto c = static_cast<uint16_t>(s.intTefuda[seat][slot]);
-        m |= CardSet{c <= kJoker} << (c & 63);
-    }
-    return m;
-}
+inline CardSet handOf(const GameState& s, int seat) { return handBits(s, seat); }
 
 inline int16_t lowest(CardSet m) { return m ? static_cast<int16_t>(std::countr_zero(m)) : kNone; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "core/power_table.h"
 #include "cpu/card_select.h"
@@ -42,7 +43,7 @@ void buildPowers(GameState& s, int d, int t) {
 
 // Fills intCardPower and intBafudaPower and returns the seat whose card on
 // the table is strongest (0 when the table is empty; ties keep the lower seat).
-int rateTrick(GameState& s) {
+int rateTrickFresh(GameState& s) {
     const int d = s.intDaifudaSuit;
     const int t = s.intSengenSuit;
     buildPowers(s, d, t);
@@ -84,10 +85,55 @@ int rateTrick(GameState& s) {
         const int16_t c = s.intBafuda[seat];
         const bool counts = on[seat] & codeFitsTable(c);
         const int mask = -static_cast<int>(counts);  // all ones when the card counts
-        const int16_t p = static_cast<int16_t>(s.cardPower(c & mask) & mask);
+        // Read through a const state: a read is no write (see cardPower()).
+        const int16_t p = static_cast<int16_t>(std::as_const(s).cardPower(c & mask) & mask);
         s.intBafudaPower[seat] = p;
         w = counts & (p > s.intBafudaPower[w]) ? seat : w;
     }
+    return w;
+}
+
+// Whether the memo was made from exactly what the rating would read now.
+// The cards come first: every other rating follows a new card and fails there.
+bool memoHolds(const GameState& s, const TrickRatingMemo& m) {
+    if (!m.valid || std::memcmp(m.bafuda, s.intBafuda, sizeof m.bafuda) != 0) return false;
+    if (m.lead != s.intDaifudaSuit || m.trump != s.intSengenSuit || m.turn != s.intTurn ||
+        m.rule1 != s.intRule[1] || m.netPlay != s.bNetPlay || (s.bNetPlay && m.netSameSuit != s.bSameSuit))
+        return false;
+    for (int seat = 0; seat < 5; ++seat)
+        if (m.table[seat] != s.view.seat[seat].table) return false;
+    return m.powerWrites == s.powerWrites;
+}
+
+// rateTrickFresh, or its last result copied back when nothing it reads has
+// changed since. The power table is part of what it reads: the rating
+// leaves entries outside the rows it writes as they were, and ImaIchiban,
+// BuildCardPower and TurnSyohai rebuild the table in between. So the memo
+// counts only while the table is still exactly what the rating left (no
+// cardPower() access since); then working it out again would write the very
+// same values everywhere.
+int rateTrick(GameState& s) {
+    TrickRatingMemo& m = s.trickMemo;
+    static_assert(sizeof m.bafudaPower == sizeof s.intBafudaPower);
+    if (memoHolds(s, m)) {
+        std::memcpy(s.intBafudaPower, m.bafudaPower, sizeof m.bafudaPower);
+        s.bSameSuit = m.sameSuit;
+        return m.winner;
+    }
+    m.valid = true;
+    std::memcpy(m.bafuda, s.intBafuda, sizeof m.bafuda);
+    for (int seat = 0; seat < 5; ++seat) m.table[seat] = s.view.seat[seat].table;
+    m.lead = s.intDaifudaSuit;
+    m.trump = s.intSengenSuit;
+    m.turn = s.intTurn;
+    m.rule1 = s.intRule[1];
+    m.netPlay = s.bNetPlay;
+    m.netSameSuit = s.bSameSuit;
+    const int w = rateTrickFresh(s);
+    m.powerWrites = s.powerWrites;
+    std::memcpy(m.bafudaPower, s.intBafudaPower, sizeof m.bafudaPower);
+    m.sameSuit = s.bSameSuit;
+    m.winner = static_cast<int16_t>(w);
     return w;
 }
 
@@ -113,9 +159,10 @@ TrickRead readTrick(GameState& s) {
 }  // namespace cpu
 
 int16_t IchibanCard(GameState& s, int u) {
-    const cpu::TrickRead read = cpu::readTrick(s);
-    if (u == 0) return read.best;
-    return read.partnerWins ? 1 : 0;
+    // The winning-card indicator asks for the power alone at every card; who
+    // the winner sides with is no use to it (and changes nothing).
+    if (u == 0) return s.intBafudaPower[rateTrick(s)];
+    return cpu::readTrick(s).partnerWins ? 1 : 0;
 }
 
 int16_t intDare(const GameState& s, int card) {

@@ -160,6 +160,28 @@ TEST(Random, RoundsAsTheHandWrittenRuleDoes) {
         EXPECT_TRUE(same(x)) << x;
 }
 
+// The deal's draw in integers against the library's rounding of the same
+// product in doubles: the halves (a remainder of exactly 2^31 with an odd
+// and an even quotient), the words at both ends, multipliers at and past the
+// limit of the integer path, and negative ones.
+TEST(Random, ScaledDrawRoundsAsTheDoublesDo) {
+    const uint32_t words[] = {0u,          1u,          0x7FFFFFFFu, 0x80000000u, 0x80000001u, 0xFFFFFFFFu,
+                              0x40000000u, 0xC0000000u, 0x20000000u, 0xE0000000u, 0x12345678u, 0x9ABCDEF0u};
+    const int multipliers[] = {0, 1, 2, 3, 4, 5, 52, 53, 675, 6565, 11041, (1 << 21) - 1, 1 << 21, (1 << 22) + 3,
+                               -1, -5, -11041};
+    const auto byLibrary = [](uint32_t w, int m) {
+        return static_cast<int64_t>(std::nearbyint(static_cast<double>(w) * (1.0 / 4294967296.0) * m));
+    };
+    for (uint32_t w : words)
+        for (int m : multipliers) EXPECT_EQ(scaleWordRounded(w, m), byLibrary(w, m)) << w << " * " << m;
+
+    // And through the source: the same numbers as next() rounded.
+    for (int m : {53, 6565, 11041, 3 << 20}) {
+        UniformSource a(777), b(777);
+        for (int i = 0; i < 200000; ++i) ASSERT_EQ(a.nextTimesRounded(m), std::nearbyint(b.next() * m)) << i;
+    }
+}
+
 TEST(Random, StaysInUnitInterval) {
     UniformSource r;
     for (int i = 0; i < 100000; ++i) {
