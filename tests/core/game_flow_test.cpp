@@ -154,8 +154,12 @@ TEST_F(GameFlow, NoHumanGamePlaysItselfWithItsSoundsInOrder) {
     for (size_t i = 1; i + 2 < host.sounds.size(); ++i) {
         const auto [code, count] = host.sounds[i];
         EXPECT_TRUE(code == 0 || code == 1 || code == 2 || code == 3) << code;
-        if (code == 3) EXPECT_EQ(host.sounds[i - 1], std::make_pair(0, 1));
-        if (code == 1 || code == 2) EXPECT_GE(count, 1);
+        if (code == 3) {
+            EXPECT_EQ(host.sounds[i - 1], std::make_pair(0, 1));
+        }
+        if (code == 1 || code == 2) {
+            EXPECT_GE(count, 1);
+        }
     }
     EXPECT_LE(std::count(host.sounds.begin(), host.sounds.end(), std::make_pair(3, 1)), 1);
     EXPECT_EQ(host.sounds[host.sounds.size() - 2], std::make_pair(49, 1));

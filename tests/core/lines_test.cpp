@@ -83,7 +83,9 @@ TEST_P(Lines, CommentSaysTheSeatsLine) {
     Comment(s, c.seat, card(c.played));
     for (int seat = 0; seat < 5; ++seat)
         EXPECT_EQ(s.view.seat[seat].comment, c.balloons[seat] ? c.balloons[seat] : "before") << "seat " << seat;
-    if (c.expression >= 0) EXPECT_EQ(s.view.seat[c.seat].expression, c.expression);
+    if (c.expression >= 0) {
+        EXPECT_EQ(s.view.seat[c.seat].expression, c.expression);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lines, ::testing::ValuesIn(kLineCases),
@@ -131,8 +133,9 @@ TEST_P(WinnerLines, TheWinnerOfASpecialTrickSpeaks) {
     GameState& s = t;
     TurnSyohai(s, host);
     for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(s.view.seat[seat].comment, c.balloons[seat]) << "seat " << seat;
-    for (int seat = 1; seat < 5; ++seat)
-        if (c.dismayed) EXPECT_EQ(s.view.seat[seat].expression, 2) << seat;
+    if (c.dismayed) {
+        for (int seat = 1; seat < 5; ++seat) EXPECT_EQ(s.view.seat[seat].expression, 2) << seat;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinnerLines, ::testing::ValuesIn(kWinnerCases),
