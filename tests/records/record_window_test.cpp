@@ -310,7 +310,9 @@ TEST_F(RecordWindowTest, SavesTheRecord) {
         const QString fileName = QString::fromUtf8(c.folder) + QStringLiteral("game.npf");
         const QString path = dir.filePath(fileName);
         QFile::remove(path);
-        if (c.exists) ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+        if (c.exists) {
+            ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+        }
         boxes.shown.clear();
         boxes.answers = c.answers;
         control<QLineEdit>(w, "Text1")->setText(fileName);

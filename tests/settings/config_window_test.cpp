@@ -110,7 +110,9 @@ TEST_F(ConfigWindowTest, ChangeButtonsCycleTheirRows) {
         for (const auto& [value, shown] : c.presses) {
             click(w, c.button);
             EXPECT_EQ(text(w, c.shown), QString::fromUtf8(shown));
-            if (c.rule >= 0) EXPECT_EQ(state.intRule[c.rule], value);
+            if (c.rule >= 0) {
+                EXPECT_EQ(state.intRule[c.rule], value);
+            }
         }
         EXPECT_EQ(state.intRule[11], 1) << "the seat is taken from the box when writing";
         delete w;

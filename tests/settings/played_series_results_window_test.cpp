@@ -146,7 +146,9 @@ TEST_F(PlayedSeriesTest, ThreeGamesThenTheSeriesResults) {
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
         deals.emplace_back(&s.intTefuda[0][0], &s.intTefuda[0][0] + 5 * 13);
-        if (n > 0) EXPECT_NE(deals[n], deals[n - 1]) << "次の試合 deals afresh";
+        if (n > 0) {
+            EXPECT_NE(deals[n], deals[n - 1]) << "次の試合 deals afresh";
+        }
         QWidget* record = playToTheEnd();
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(s.intGameCount, n + 1);
