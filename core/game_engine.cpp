@@ -229,7 +229,13 @@ void onTimer2(GameState& s, GameHost&) {
 void onTimer2Repeated(GameState& s, GameHost&, int times) {
     if (times <= 0) return;
     // Nothing else happens between these ticks, so the display settles on
-    // the first one and only the draws repeat.
+    // the first one and only the draws repeat. The indicators draw nothing,
+    // so with no lock held all the ticks' numbers are skipped in one go.
+    if (s.bTefudaLock == 0) {
+        s.random.discard(static_cast<unsigned>(times));
+        indicators(s);
+        return;
+    }
     releaseLockMaybe(s, 1);
     indicators(s);
     releaseLockMaybe(s, times - 1);

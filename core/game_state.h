@@ -43,6 +43,21 @@ struct TrickRatingMemo {
     int16_t winner = 0;
 };
 
+// One seat's hand as the card scans of core/hand.h last read it: the
+// thirteen slots exactly as they were and what they came to. A computer
+// seat's hand is read three times for every card it plays (its choice, the
+// legality check, the re-sort); the memo holds while the slots still equal
+// its copy, which a 26-byte compare tells, so a hand written anywhere else
+// (a deal, the kitty, a record loaded, a test) simply fails the compare.
+// Not part of the game: nothing else reads it.
+struct HandMemo {
+    bool valid = false;
+    int16_t tefuda[13] = {};  // a copy of the seat's intTefuda row
+    uint64_t bits = 0;  // card c at bit c, 0..52
+    int16_t count = 0;  // slots holding a card 0..52
+    bool distinct = true;  // no card twice: as many bits as cards
+};
+
 struct GameState {
     // Hands in deal order, seats 0..5 (row 5 always empty), slots 0..12; the
     // Napoleon's slots 10..12 receive the kitty.
@@ -133,6 +148,9 @@ struct GameState {
     int indicatorKey = -1;
     TrickRatingMemo trickMemo;
     uint64_t powerWrites = 0;  // see cardPower()
+    // Filled by reads of a const state (handBits), hence mutable; a state
+    // is only ever used by one thread at a time.
+    mutable HandMemo handMemo[6];
 
     UniformSource random;
     TableView view;

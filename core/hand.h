@@ -2,6 +2,7 @@
 // Small scans of one seat's hand, shared by the play steps.
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/game_state.h"
 
@@ -10,17 +11,6 @@ namespace tarvello {
 inline bool holds(const GameState& s, int seat, int card) {
     for (int slot = 0; slot < 13; ++slot)
         if (s.intTefuda[seat][slot] == card) return true;
-    return false;
-}
-
-// Takes the card out of the seat's deal-order hand; false if it is not there.
-inline bool removeFromHand(GameState& s, int seat, int card) {
-    for (int slot = 0; slot < 13; ++slot) {
-        if (s.intTefuda[seat][slot] == card) {
-            s.intTefuda[seat][slot] = kEmpty;
-            return true;
-        }
-    }
     return false;
 }
 
@@ -57,36 +47,70 @@ inline uint64_t slotBit(int16_t slot) {
 
 }  // namespace hand_detail
 
-// The seat's cards as bits (card c at bit c), read without a branch: an
-// empty slot (80) or anything else outside 0..52 adds no bit.
-inline uint64_t handBits(const GameState& s, int seat) {
+// The seat's memo (see HandMemo), worked out again only when the slots have
+// changed since. The slots are read with no branch on them: an empty slot
+// (80) or anything else outside 0..52 adds no bit.
+inline const HandMemo& handMemo(const GameState& s, int seat) {
+    HandMemo& m = s.handMemo[seat];
+    if (m.valid && std::memcmp(m.tefuda, s.intTefuda[seat], sizeof m.tefuda) == 0) return m;
     uint64_t set = 0;
-    for (int slot = 0; slot < 13; ++slot) set |= hand_detail::slotBit(s.intTefuda[seat][slot]);
-    return set;
+    int n = 0;
+    for (int slot = 0; slot < 13; ++slot) {
+        const int16_t c = s.intTefuda[seat][slot];
+        m.tefuda[slot] = c;
+        set |= hand_detail::slotBit(c);
+        n += static_cast<uint16_t>(c) <= 52u;
+    }
+    m.bits = set;
+    m.count = static_cast<int16_t>(n);
+    m.distinct = hand_detail::bitCount(set) == n;
+    m.valid = true;
+    return m;
+}
+
+// The seat's cards as bits (card c at bit c).
+inline uint64_t handBits(const GameState& s, int seat) { return handMemo(s, seat).bits; }
+
+// Takes the card out of the seat's deal-order hand; false if it is not there.
+// A memo that held before keeps holding: one card leaves its bits.
+inline bool removeFromHand(GameState& s, int seat, int card) {
+    for (int slot = 0; slot < 13; ++slot) {
+        if (s.intTefuda[seat][slot] == card) {
+            HandMemo& m = s.handMemo[seat];
+            const bool held = m.valid && std::memcmp(m.tefuda, s.intTefuda[seat], sizeof m.tefuda) == 0;
+            s.intTefuda[seat][slot] = kEmpty;
+            if (!held) return true;
+            m.tefuda[slot] = kEmpty;
+            if (card >= 0 && card <= 52) {
+                // With a card twice in the hand its bit stays: work it out again.
+                if (m.distinct) {
+                    m.bits &= ~(uint64_t{1} << card);
+                    --m.count;
+                } else {
+                    m.valid = false;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 // Rebuilds the sorted row of one seat exactly as SortTefuda(s, 12) would:
 // its cards ascending up to slot 12, empty slots at the low end. After a
 // play or a discard only that seat's hand has changed, and one hand of at
-// most thirteen distinct cards sorts itself as the set bits of a word.
-// The hand is read with no branch on its slots: how many of them are empty
-// changes with every card played, and a branch on it would be guessed wrong
-// about as often as right.
+// most thirteen distinct cards sorts itself as the set bits of a word,
+// which the seat's memo mostly has already (see handMemo).
 inline void sortSeat(GameState& s, int seat) {
-    uint64_t set = 0;
-    int n = 0;
-    for (int slot = 0; slot < 13; ++slot) {
-        const int16_t c = s.intTefuda[seat][slot];
-        set |= hand_detail::slotBit(c);
-        n += static_cast<uint16_t>(c) <= 52u;
-    }
+    const HandMemo& m = handMemo(s, seat);
+    const int n = m.count;
     int16_t* row = s.intSortTefuda[seat];
-    // As many bits as cards: no card is there twice.
-    if (hand_detail::bitCount(set) == n) {
+    if (m.distinct) {
         // All thirteen slots empty first (two plain stores), then the cards
         // from the lowest set bit up: one loop whose only unpredictable
         // branch is its end.
         for (int slot = 0; slot < 13; ++slot) row[slot] = kEmpty;
+        uint64_t set = m.bits;
         for (int slot = 13 - n; set != 0; set &= set - 1) row[slot++] = static_cast<int16_t>(std::countr_zero(set));
         return;
     }

@@ -32,14 +32,14 @@ inline double roundHalfEven(double x) {
 // the product word * m has at most 53 bits, so the product in doubles is
 // exact, and rounding it is rounding the exact fraction: the quotient by 2^32,
 // one more when the remainder is past the half or, at the half, when the
-// quotient is odd. Any other m goes through the doubles as before.
+// quotient is odd. Adding just under a half (2^31 - 1), and one more for an
+// odd quotient, carries into the quotient exactly in those cases, with no
+// branch. Any other m goes through the doubles as before.
 inline int64_t scaleWordRounded(uint32_t word, int m) {
     if (m >= 0 && m < (1 << 21)) {
         const uint64_t product = uint64_t{word} * static_cast<uint32_t>(m);
-        const uint64_t quotient = product >> 32;
-        const uint64_t remainder = product & 0xFFFFFFFFu;
-        constexpr uint64_t kHalf = 0x80000000u;
-        return static_cast<int64_t>(quotient + (remainder > kHalf || (remainder == kHalf && (quotient & 1))));
+        const uint64_t oddQuotient = (product >> 32) & 1;
+        return static_cast<int64_t>((product + 0x7FFFFFFFu + oddQuotient) >> 32);
     }
     return static_cast<int64_t>(roundHalfEven(static_cast<double>(word) * (1.0 / 4294967296.0) * m));
 }

@@ -94,15 +94,15 @@ int16_t ImaIchiban(GameState& s) {
     // played yet still show the previous trick's card in intBafuda.
     int w = leader;
     if (leader >= 0 && leader <= 4) {
-        // The four places after the leader's, always all four and without a
-        // jump on the cards (the choices are masks of all ones or zero): a
-        // place not yet played to compares the winner's card with itself
-        // and changes nothing.
-        for (int k = 1; k < 5; ++k) {
+        // The places after the leader's that have been played to, the
+        // winner's card against each in turn (a plain compare and move: the
+        // processor picks the larger power without a jump).
+        int best = power(s, s.intBafuda[w]);
+        for (int k = 1; k < n && k < 5; ++k) {
             const int next = leader + k - (leader + k >= 5) * 5;
-            const int seat = w ^ ((w ^ next) & -static_cast<int>(k < n));
-            const bool beats = power(s, s.intBafuda[w]) < power(s, s.intBafuda[seat]);
-            w ^= (w ^ seat) & -static_cast<int>(beats);
+            const int p = power(s, s.intBafuda[next]);
+            w = best < p ? next : w;
+            best = best < p ? p : best;
         }
     } else {
         for (int k = 1; k < n && k < 5; ++k) {
