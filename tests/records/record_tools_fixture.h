@@ -31,6 +31,7 @@
 #include "records/txt_nph_window.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/ui/window_cleanup.h"
 
 namespace tarvello::testing {
 
@@ -104,11 +105,7 @@ protected:
     }
 
     void TearDown() override {
-        std::vector<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
-        for (const QPointer<QWidget>& w : windows)
-            if (w && !w->parent()) delete w.data();
-        flush();
+        tarvello::testing::deleteTopLevelWindows();
         app.reset();
         ui::setMessageBoxes(nullptr);
         QDir::setCurrent(previousFolder);

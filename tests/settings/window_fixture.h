@@ -20,6 +20,7 @@
 #include "settings/rule_window.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/ui/window_cleanup.h"
 
 namespace tarvello::testing {
 
@@ -47,13 +48,7 @@ protected:
     }
 
     void TearDown() override {
-        // Deleting a window takes its own pop-ups with it, so hold them all
-        // by guarded pointers first.
-        std::vector<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
-        for (const QPointer<QWidget>& w : windows)
-            if (w && !w->parent()) delete w.data();
-        flush();
+        tarvello::testing::deleteTopLevelWindows();
         app.reset();
         ui::setMessageBoxes(nullptr);
         QDir::setCurrent(previousFolder);
