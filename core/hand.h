@@ -74,26 +74,26 @@ inline uint64_t handBits(const GameState& s, int seat) { return handMemo(s, seat
 // Takes the card out of the seat's deal-order hand; false if it is not there.
 // A memo that held before keeps holding: one card leaves its bits.
 inline bool removeFromHand(GameState& s, int seat, int card) {
-    for (int slot = 0; slot < 13; ++slot) {
-        if (s.intTefuda[seat][slot] == card) {
-            HandMemo& m = s.handMemo[seat];
-            const bool held = m.valid && std::memcmp(m.tefuda, s.intTefuda[seat], sizeof m.tefuda) == 0;
-            s.intTefuda[seat][slot] = kEmpty;
-            if (!held) return true;
-            m.tefuda[slot] = kEmpty;
-            if (card >= 0 && card <= 52) {
-                // With a card twice in the hand its bit stays: work it out again.
-                if (m.distinct) {
-                    m.bits &= ~(uint64_t{1} << card);
-                    --m.count;
-                } else {
-                    m.valid = false;
-                }
-            }
-            return true;
+    // The first slot holding the card, found without a jump per slot: where
+    // the card lies in the deal order is anybody's guess.
+    int slot = -1;
+    for (int k = 12; k >= 0; --k) slot = s.intTefuda[seat][k] == card ? k : slot;
+    if (slot < 0) return false;
+    HandMemo& m = s.handMemo[seat];
+    const bool held = m.valid && std::memcmp(m.tefuda, s.intTefuda[seat], sizeof m.tefuda) == 0;
+    s.intTefuda[seat][slot] = kEmpty;
+    if (!held) return true;
+    m.tefuda[slot] = kEmpty;
+    if (card >= 0 && card <= 52) {
+        // With a card twice in the hand its bit stays: work it out again.
+        if (m.distinct) {
+            m.bits &= ~(uint64_t{1} << card);
+            --m.count;
+        } else {
+            m.valid = false;
         }
     }
-    return false;
+    return true;
 }
 
 // Rebuilds the sorted row of one seat exactly as SortTefuda(s, 12) would:

@@ -10,7 +10,12 @@ bool isCountedFace(int c) { return c >= 0 && c <= 51 && c % 13 > 7; }
 
 void recountSides(GameState& s) {
     int side = 0, rest = 0;
-    for (int seat = 0; seat < 5; ++seat) (s.view.seat[seat].roleCyan ? side : rest) += maisu(s, seat);
+    for (int seat = 0; seat < 5; ++seat) {
+        const int n = maisu(s, seat);
+        const bool cyan = s.view.seat[seat].roleCyan;
+        side += cyan ? n : 0;
+        rest += cyan ? 0 : n;
+    }
     setMaisu(s, 5, side);
     setMaisu(s, 6, rest);
 }
@@ -26,8 +31,10 @@ void trickStatistics(GameState& s, int w) {
         ++s.intHyoka[leader][2];
     const int napoleon = s.intNapoleon;
     if (w == napoleon) {
+        int taken = 0;
         for (int seat = 0; seat < 5; ++seat)
-            if (s.intYakusyoku[seat] % 3 == 0 && isCountedFace(s.intBafuda[seat])) ++s.intHyoka[napoleon][3];
+            taken += (s.intYakusyoku[seat] % 3 == 0) & isCountedFace(s.intBafuda[seat]);
+        s.intHyoka[napoleon][3] = static_cast<int16_t>(s.intHyoka[napoleon][3] + taken);
     }
 }
 

@@ -122,7 +122,7 @@ bool isLegalPlay(const GameState& s, int seat, int card) {
     const int led = s.intBafuda[s.intDaifudaPlayer];
     if (led == jokerRequestCard(s.intRule[3] == 1 ? 1 : 0) && (hand >> kJoker & 1)) return card == kJoker;
     if (!holdsSuit(hand, s.intDaifudaSuit)) return true;
-    return card == kJoker || card / 13 == s.intDaifudaSuit;
+    return (card == kJoker) | (card / 13 == s.intDaifudaSuit);
 }
 
 void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
@@ -140,7 +140,8 @@ void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
         removeFromHand(s, seat, card);
     }
     if (card != kJoker) --s.intSuitMaisu[seat][card / 13];
-    if (isFaceCard(static_cast<Card>(card))) ++s.intYakufuda[5];
+    // Face or not is the luck of the card: counted without a jump.
+    s.intYakufuda[5] = static_cast<int16_t>(s.intYakufuda[5] + isFaceCard(static_cast<Card>(card)));
     s.view.seat[seat].table = static_cast<int16_t>(card);
     s.intBafuda[seat] = static_cast<int16_t>(card);
     Comment(s, seat, card);
@@ -197,7 +198,7 @@ void TurnSyohai(GameState& s, GameHost& host) {
     bool mighty = false, heartQ = false, diamondQ = false;
     for (int seat = 0; seat < 5; ++seat) {
         const int c = s.intBafuda[seat];
-        if (c == kJoker || c / 13 != d) sameSuit = false;
+        sameSuit &= (c != kJoker) & (c / 13 == d);
         mighty |= c == kMighty;
         heartQ |= c == kYoromeki;
         diamondQ |= c == kYoromekiGaeshi;
@@ -211,9 +212,15 @@ void TurnSyohai(GameState& s, GameHost& host) {
         s.cardPower(kYoromeki) = 33;
         if (s.intRule[1] == 0 && diamondQ) s.cardPower(kYoromekiGaeshi) = 34;
     }
+    // The strongest card, the earlier seat on a tie: a compare and a move
+    // per seat, no jump.
     int w = 0;
-    for (int seat = 1; seat < 5; ++seat)
-        if (s.cardPower(s.intBafuda[w]) < s.cardPower(s.intBafuda[seat])) w = seat;
+    int best = power(s, s.intBafuda[0]);
+    for (int seat = 1; seat < 5; ++seat) {
+        const int p = power(s, s.intBafuda[seat]);
+        w = best < p ? seat : w;
+        best = best < p ? p : best;
+    }
     s.intIchiban = static_cast<int16_t>(w);
     s.intJunban = static_cast<int16_t>(w);
 

@@ -43,30 +43,36 @@ void buildPowers(GameState& s, int d, int t) {
 
 // Fills intCardPower and intBafudaPower and returns the seat whose card on
 // the table is strongest (0 when the table is empty; ties keep the lower seat).
-int rateTrickFresh(GameState& s) {
+// `table` holds the pictures at the five places (kPicBlank for none).
+int rateTrickFresh(GameState& s, const int16_t (&table)[5]) {
     const int d = s.intDaifudaSuit;
     const int t = s.intSengenSuit;
     buildPowers(s, d, t);
 
     // Which seats have a card face up, and whether all of them follow the
     // lead suit (a card c is of suit d when d * 13 <= c <= d * 13 + 12).
-    // Without branches on the cards: this runs for every card a computer
-    // follows with and for every indicator update, and which places are
-    // filled changes with every card.
-    bool on[5];
+    // Without branches on the cards: which places are filled changes with
+    // every card.
     bool allFollow = true;
     for (int seat = 0; seat < 5; ++seat) {
-        on[seat] = s.view.seat[seat].table != kPicBlank;
+        const bool on = table[seat] != kPicBlank;
         // Bitwise, not && and ||: those would branch.
-        allFollow &= !on[seat] | (static_cast<unsigned>(s.intBafuda[seat] - d * 13) < 13u);
+        allFollow &= !on | (static_cast<unsigned>(s.intBafuda[seat] - d * 13) < 13u);
     }
 
     // Same-two: with every card so far of the lead suit (a Joker breaks it),
     // the 2s rise; never in the first trick. A network game keeps its own flag.
     if (!s.bNetPlay) s.bSameSuit = s.intTurn != 0 && allFollow ? 1 : 0;
-    if (s.bSameSuit && s.intTurn != 0) {
-        if (codeFitsTable(d * 13)) s.cardPower(d * 13) = 14;
-        if (codeFitsTable(t * 13)) s.cardPower(t * 13) = 28;
+    // Whether the 2s rise follows the cards, so the entries are written
+    // either way, with their risen or their present power.
+    const bool sameTwo = s.bSameSuit && s.intTurn != 0;
+    if (codeFitsTable(d * 13)) {
+        int16_t& p = s.cardPower(d * 13);
+        p = sameTwo ? int16_t{14} : p;
+    }
+    if (codeFitsTable(t * 13)) {
+        int16_t& p = s.cardPower(t * 13);
+        p = sameTwo ? int16_t{28} : p;
     }
     // The queens that capture the Mighty are judged on the five last cards,
     // those of the previous trick still lying in intBafuda included.
@@ -76,33 +82,36 @@ int rateTrickFresh(GameState& s) {
     }
 
     // A network game does not look at the table at all.
-    for (auto& p : s.intBafudaPower) p = 0;
-    if (s.bNetPlay) return 0;
-    // A place with no card keeps power 0 and never takes the lead (powers
-    // are never negative).
+    if (s.bNetPlay) {
+        for (auto& p : s.intBafudaPower) p = 0;
+        return 0;
+    }
+    // A place with no card counts power 0, and powers are never negative, so
+    // it never takes the lead; nor does a later card of only equal power.
+    s.intBafudaPower[5] = 0;
     int w = 0;
+    int best = 0;
     for (int seat = 0; seat < 5; ++seat) {
         const int16_t c = s.intBafuda[seat];
-        const bool counts = on[seat] & codeFitsTable(c);
+        const bool counts = (table[seat] != kPicBlank) & codeFitsTable(c);
         const int mask = -static_cast<int>(counts);  // all ones when the card counts
         // Read through a const state: a read is no write (see cardPower()).
-        const int16_t p = static_cast<int16_t>(std::as_const(s).cardPower(c & mask) & mask);
-        s.intBafudaPower[seat] = p;
-        w = counts & (p > s.intBafudaPower[w]) ? seat : w;
+        const int p = std::as_const(s).cardPower(c & mask) & mask;
+        s.intBafudaPower[seat] = static_cast<int16_t>(p);
+        w = p > best ? seat : w;
+        best = p > best ? p : best;
     }
     return w;
 }
 
 // Whether the memo was made from exactly what the rating would read now.
 // The cards come first: every other rating follows a new card and fails there.
-bool memoHolds(const GameState& s, const TrickRatingMemo& m) {
+bool memoHolds(const GameState& s, const TrickRatingMemo& m, const int16_t (&table)[5]) {
     if (!m.valid || std::memcmp(m.bafuda, s.intBafuda, sizeof m.bafuda) != 0) return false;
     if (m.lead != s.intDaifudaSuit || m.trump != s.intSengenSuit || m.turn != s.intTurn ||
         m.rule1 != s.intRule[1] || m.netPlay != s.bNetPlay || (s.bNetPlay && m.netSameSuit != s.bSameSuit))
         return false;
-    for (int seat = 0; seat < 5; ++seat)
-        if (m.table[seat] != s.view.seat[seat].table) return false;
-    return m.powerWrites == s.powerWrites;
+    return std::memcmp(m.table, table, sizeof m.table) == 0 && m.powerWrites == s.powerWrites;
 }
 
 // rateTrickFresh, or its last result copied back when nothing it reads has
@@ -115,21 +124,23 @@ bool memoHolds(const GameState& s, const TrickRatingMemo& m) {
 int rateTrick(GameState& s) {
     TrickRatingMemo& m = s.trickMemo;
     static_assert(sizeof m.bafudaPower == sizeof s.intBafudaPower);
-    if (memoHolds(s, m)) {
+    int16_t table[5];
+    for (int seat = 0; seat < 5; ++seat) table[seat] = s.view.seat[seat].table;
+    if (memoHolds(s, m, table)) {
         std::memcpy(s.intBafudaPower, m.bafudaPower, sizeof m.bafudaPower);
         s.bSameSuit = m.sameSuit;
         return m.winner;
     }
     m.valid = true;
     std::memcpy(m.bafuda, s.intBafuda, sizeof m.bafuda);
-    for (int seat = 0; seat < 5; ++seat) m.table[seat] = s.view.seat[seat].table;
+    std::memcpy(m.table, table, sizeof m.table);
     m.lead = s.intDaifudaSuit;
     m.trump = s.intSengenSuit;
     m.turn = s.intTurn;
     m.rule1 = s.intRule[1];
     m.netPlay = s.bNetPlay;
     m.netSameSuit = s.bSameSuit;
-    const int w = rateTrickFresh(s);
+    const int w = rateTrickFresh(s, table);
     m.powerWrites = s.powerWrites;
     std::memcpy(m.bafudaPower, s.intBafudaPower, sizeof m.bafudaPower);
     m.sameSuit = s.bSameSuit;
