@@ -37,12 +37,16 @@ namespace {
             // A card already dealt is drawn again. Whether a draw is taken
             // is a coin toss late in the deal, so nothing jumps on it: the
             // card is written to the slot either way (a refused one is
-            // overwritten by the next draw) and the counts move by 0 or 1.
+            // overwritten by the next draw) and the slot moves by 0 or 1.
             const int taken = s.intHaifu[c] == 0;
             s.intTefuda[seat][slot] = static_cast<int16_t>(c);
             s.intHaifu[c] = 1;
-            s.intSuitMaisu[seat][c / 13] = static_cast<int16_t>(s.intSuitMaisu[seat][c / 13] + (taken & (c != kJoker)));
             slot += taken;
+        }
+        // The suits are counted once the hand is complete, not at every draw.
+        for (int slot = 0; slot < handSize; ++slot) {
+            const int c = s.intTefuda[seat][slot];
+            if (c != kJoker) ++s.intSuitMaisu[seat][c / 13];
         }
     }
 }
