@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/game_state.h"
 
@@ -47,6 +50,30 @@ inline uint64_t slotBit(int16_t slot) {
 
 }  // namespace hand_detail
 
+// The first of the thirteen slots that holds `card`, or -1. Where a card
+// lies in the deal order is anybody's guess, so the slots are compared
+// all at once (slots 0..7 and 5..12 as two vectors of eight) rather than
+// one by one with a jump on each.
+inline int firstSlotOf(const int16_t (&row)[13], int card) {
+#if defined(__SSE2__)
+    if (card < INT16_MIN || card > INT16_MAX) return -1;
+    __m128i first;
+    __m128i last;
+    std::memcpy(&first, &row[0], sizeof first);
+    std::memcpy(&last, &row[5], sizeof last);
+    const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(card));
+    // Two bits per slot; slot k of the second vector is slot k + 5.
+    const unsigned firstBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(first, wanted)));
+    const unsigned lastBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(last, wanted)));
+    const unsigned bits = firstBits | lastBits << 10;
+    return bits != 0 ? std::countr_zero(bits) / 2 : -1;
+#else
+    int slot = -1;
+    for (int k = 12; k >= 0; --k) slot = row[k] == card ? k : slot;
+    return slot;
+#endif
+}
+
 // The seat's memo (see HandMemo), worked out again only when the slots have
 // changed since. The slots are read with no branch on them: an empty slot
 // (80) or anything else outside 0..52 adds no bit.
@@ -74,10 +101,7 @@ inline uint64_t handBits(const GameState& s, int seat) { return handMemo(s, seat
 // Takes the card out of the seat's deal-order hand; false if it is not there.
 // A memo that held before keeps holding: one card leaves its bits.
 inline bool removeFromHand(GameState& s, int seat, int card) {
-    // The first slot holding the card, found without a jump per slot: where
-    // the card lies in the deal order is anybody's guess.
-    int slot = -1;
-    for (int k = 12; k >= 0; --k) slot = s.intTefuda[seat][k] == card ? k : slot;
+    const int slot = firstSlotOf(s.intTefuda[seat], card);
     if (slot < 0) return false;
     HandMemo& m = s.handMemo[seat];
     const bool held = m.valid && std::memcmp(m.tefuda, s.intTefuda[seat], sizeof m.tefuda) == 0;
