@@ -41,10 +41,10 @@ void buildPowers(GameState& s, int d, int t) {
     if (codeFitsTable(leftBower(t))) s.cardPower(leftBower(t)) = 29;
 }
 
-// Fills intCardPower and intBafudaPower and returns the seat whose card on
-// the table is strongest (0 when the table is empty; ties keep the lower seat).
-// `table` holds the pictures at the five places (kPicBlank for none).
-int rateTrickFresh(GameState& s, const int16_t (&table)[5]) {
+// Fills intCardPower and intBafudaPower (and the memo's copy of the latter)
+// and returns the seat whose card on the table is strongest (0 when the
+// table is empty; ties keep the lower seat).
+int rateTrickFresh(GameState& s, TrickRatingMemo& m) {
     const int d = s.intDaifudaSuit;
     const int t = s.intSengenSuit;
     buildPowers(s, d, t);
@@ -55,7 +55,7 @@ int rateTrickFresh(GameState& s, const int16_t (&table)[5]) {
     // every card.
     bool allFollow = true;
     for (int seat = 0; seat < 5; ++seat) {
-        const bool on = table[seat] != kPicBlank;
+        const bool on = s.view.seat[seat].table != kPicBlank;
         // Bitwise, not && and ||: those would branch.
         allFollow &= !on | (static_cast<unsigned>(s.intBafuda[seat] - d * 13) < 13u);
     }
@@ -83,21 +83,24 @@ int rateTrickFresh(GameState& s, const int16_t (&table)[5]) {
 
     // A network game does not look at the table at all.
     if (s.bNetPlay) {
-        for (auto& p : s.intBafudaPower) p = 0;
+        for (int seat = 0; seat < 6; ++seat) s.intBafudaPower[seat] = m.bafudaPower[seat] = 0;
         return 0;
     }
     // A place with no card counts power 0, and powers are never negative, so
     // it never takes the lead; nor does a later card of only equal power.
-    s.intBafudaPower[5] = 0;
+    // Each power goes to the memo as it is worked out: copying the row over
+    // afterwards would read it back in one wide load over five fresh narrow
+    // stores, which waits for them to reach the cache.
+    s.intBafudaPower[5] = m.bafudaPower[5] = 0;
     int w = 0;
     int best = 0;
     for (int seat = 0; seat < 5; ++seat) {
         const int16_t c = s.intBafuda[seat];
-        const bool counts = (table[seat] != kPicBlank) & codeFitsTable(c);
+        const bool counts = (s.view.seat[seat].table != kPicBlank) & codeFitsTable(c);
         const int mask = -static_cast<int>(counts);  // all ones when the card counts
         // Read through a const state: a read is no write (see cardPower()).
         const int p = std::as_const(s).cardPower(c & mask) & mask;
-        s.intBafudaPower[seat] = static_cast<int16_t>(p);
+        s.intBafudaPower[seat] = m.bafudaPower[seat] = static_cast<int16_t>(p);
         w = p > best ? seat : w;
         best = p > best ? p : best;
     }
@@ -106,12 +109,14 @@ int rateTrickFresh(GameState& s, const int16_t (&table)[5]) {
 
 // Whether the memo was made from exactly what the rating would read now.
 // The cards come first: every other rating follows a new card and fails there.
-bool memoHolds(const GameState& s, const TrickRatingMemo& m, const int16_t (&table)[5]) {
+bool memoHolds(const GameState& s, const TrickRatingMemo& m) {
     if (!m.valid || std::memcmp(m.bafuda, s.intBafuda, sizeof m.bafuda) != 0) return false;
     if (m.lead != s.intDaifudaSuit || m.trump != s.intSengenSuit || m.turn != s.intTurn ||
         m.rule1 != s.intRule[1] || m.netPlay != s.bNetPlay || (s.bNetPlay && m.netSameSuit != s.bSameSuit))
         return false;
-    return std::memcmp(m.table, table, sizeof m.table) == 0 && m.powerWrites == s.powerWrites;
+    for (int seat = 0; seat < 5; ++seat)
+        if (m.table[seat] != s.view.seat[seat].table) return false;
+    return m.powerWrites == s.powerWrites;
 }
 
 // rateTrickFresh, or its last result copied back when nothing it reads has
@@ -124,25 +129,22 @@ bool memoHolds(const GameState& s, const TrickRatingMemo& m, const int16_t (&tab
 int rateTrick(GameState& s) {
     TrickRatingMemo& m = s.trickMemo;
     static_assert(sizeof m.bafudaPower == sizeof s.intBafudaPower);
-    int16_t table[5];
-    for (int seat = 0; seat < 5; ++seat) table[seat] = s.view.seat[seat].table;
-    if (memoHolds(s, m, table)) {
+    if (memoHolds(s, m)) {
         std::memcpy(s.intBafudaPower, m.bafudaPower, sizeof m.bafudaPower);
         s.bSameSuit = m.sameSuit;
         return m.winner;
     }
     m.valid = true;
     std::memcpy(m.bafuda, s.intBafuda, sizeof m.bafuda);
-    std::memcpy(m.table, table, sizeof m.table);
+    for (int seat = 0; seat < 5; ++seat) m.table[seat] = s.view.seat[seat].table;
     m.lead = s.intDaifudaSuit;
     m.trump = s.intSengenSuit;
     m.turn = s.intTurn;
     m.rule1 = s.intRule[1];
     m.netPlay = s.bNetPlay;
     m.netSameSuit = s.bSameSuit;
-    const int w = rateTrickFresh(s, table);
+    const int w = rateTrickFresh(s, m);
     m.powerWrites = s.powerWrites;
-    std::memcpy(m.bafudaPower, s.intBafudaPower, sizeof m.bafudaPower);
     m.sameSuit = s.bSameSuit;
     m.winner = static_cast<int16_t>(w);
     return w;
