@@ -23,25 +23,12 @@
 #include "cpu/hint.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/ui/recorded_boxes.h"
 #include "ui/table_controls.h"
 #include "ui/twips.h"
 
 namespace tarvello {
 namespace {
-
-class StubBoxes : public ui::MessageBoxes {
-public:
-    void inform(QWidget*, const QString& text) override { informed.push_back(text); }
-    bool ask(QWidget*, const QString& text) override {
-        asked.push_back(text);
-        if (whileOpen) whileOpen();
-        return answer;
-    }
-    std::function<void()> whileOpen;
-    std::vector<QString> informed;
-    std::vector<QString> asked;
-    bool answer = false;
-};
 
 class RecordingSound : public SoundSink {
 public:
@@ -122,6 +109,7 @@ int cardsInHand(const GameState& s, int seat) {
 class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        boxes.answer = false;
         ui::setMessageBoxes(&boxes);
         app = std::make_unique<ui::App>(s, sound);
         s.strTimeText = "12:34:56";
@@ -324,7 +312,7 @@ protected:
 
     GameState s;
     RecordingSound sound;
-    StubBoxes boxes;
+    testing::RecordedBoxes boxes;
     std::unique_ptr<ui::App> app;
     std::unique_ptr<GameWindow> window;
     int quitCalls = 0;
@@ -582,11 +570,11 @@ TEST_F(GameWindowTest, HintShowsItsBoxesOnlyOnTheHumansTurn) {
             const HintAnswer expected = Itte(copy);
             boxes.informed.clear();
             itte->trigger();
-            std::vector<QString> want;
+            QStringList want;
             for (const auto& m : expected.messages) want.push_back(QString::fromStdString(m));
             EXPECT_EQ(boxes.informed, want) << "trick " << s.intTurn;
             if (s.intTurn == 0)
-                sawFirstTrickLine = boxes.informed == std::vector<QString>{QStringLiteral("ぺのり「１ターン目は傍観してます」")};
+                sawFirstTrickLine = boxes.informed == QStringList{QStringLiteral("ぺのり「１ターン目は傍観してます」")};
             else
                 EXPECT_FALSE(boxes.informed.empty()) << "trick " << s.intTurn;
             ++asked;

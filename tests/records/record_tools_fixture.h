@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "records/txt_nph_window.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/ui/recorded_boxes.h"
 #include "tests/ui/window_cleanup.h"
 
 namespace tarvello::testing {
@@ -60,20 +60,6 @@ inline NpfRecord dealtRecord() {
     r.adjutantCard = 40;
     return r;
 }
-
-class ScriptedBoxes : public ui::MessageBoxes {
-public:
-    void inform(QWidget*, const QString& text) override { texts << text; }
-    bool ask(QWidget*, const QString& text) override {
-        texts << text;
-        if (answers.empty()) return true;
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
-    }
-    QStringList texts;
-    std::deque<bool> answers;  // Yes when the script runs out
-};
 
 class CountedSound : public SoundSink {
 public:
@@ -158,7 +144,7 @@ protected:
     QString previousFolder;
     GameState state;
     CountedSound sound;
-    ScriptedBoxes boxes;
+    RecordedBoxes boxes;
     std::unique_ptr<ui::App> app;
 };
 

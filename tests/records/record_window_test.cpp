@@ -19,25 +19,12 @@
 #include "settings/series_results_window.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/ui/recorded_boxes.h"
 
 using namespace tarvello;
 using tarvello::testing::FinishedGame;
 
 namespace {
-
-// Message boxes answered from a script; every text shown is kept.
-class ScriptedBoxes : public ui::MessageBoxes {
-public:
-    void inform(QWidget*, const QString& text) override { shown.push_back(text); }
-    bool ask(QWidget*, const QString& text) override {
-        shown.push_back(text);
-        const bool yes = !answers.empty() && answers.front();
-        if (!answers.empty()) answers.pop_front();
-        return yes;
-    }
-    std::vector<QString> shown;
-    std::deque<bool> answers;
-};
 
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -50,6 +37,7 @@ protected:
         previousDir = QDir::currentPath();
         ASSERT_TRUE(dir.isValid());
         QDir::setCurrent(dir.path());
+        boxes.answer = false;
         ui::setMessageBoxes(&boxes);
         app.registerWindow(ui::WindowId::RecordWindow, makeRecordWindow);
         app.registerWindow(ui::WindowId::SeriesResults, makeSeriesResultsWindow);
@@ -119,7 +107,7 @@ protected:
 
     QTemporaryDir dir;
     QString previousDir;
-    ScriptedBoxes boxes;
+    tarvello::testing::RecordedBoxes boxes;
     GameState s;
     SilentSound sound;
     ui::App app{s, sound};
@@ -175,7 +163,7 @@ TEST_F(RecordWindowTest, LaysOutTheRecordAndCopiesTheTable) {
     EXPECT_FALSE(isOpen(ui::WindowId::Game));
     EXPECT_EQ(s.intGameCount, 1);
     EXPECT_FALSE(isOpen(ui::WindowId::SeriesResults)) << "an unlimited series has no results window";
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(RecordWindowTest, NoHumanSeatLeavesTheResultsFileAlone) {
@@ -192,13 +180,13 @@ TEST_F(RecordWindowTest, ADamagedResultsFileIsKeptAndThePlayerToldOnce) {
     ASSERT_TRUE(writeFileAtomic(dir.filePath("seiseki.dat"), damaged));
     QWidget* first = finishGame(FinishedGame{});
     ASSERT_NE(first, nullptr);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].contains("seiseki.dat"));
-    EXPECT_TRUE(boxes.shown[0].endsWith("(×_×)"));
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_TRUE(boxes.texts[0].contains("seiseki.dat"));
+    EXPECT_TRUE(boxes.texts[0].endsWith("(×_×)"));
     control<QPushButton>(first, "Command2")->click();
     settle();
     finishGame(FinishedGame{});
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(readFileBytes(dir.filePath("seiseki.dat")).value(), damaged);
 }
 
@@ -294,7 +282,7 @@ TEST_F(RecordWindowTest, SavesTheRecord) {
         std::deque<bool> answers;
         const char* folder;  // a folder under the temporary one; "" for itself
         bool written;
-        std::vector<QString> messages;
+        QStringList messages;
     };
     const QString overwrite = QStringLiteral("というファイルは既に存在します。上書きしますか？");
     const Case cases[] = {
@@ -313,14 +301,14 @@ TEST_F(RecordWindowTest, SavesTheRecord) {
         if (c.exists) {
             ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
         }
-        boxes.shown.clear();
+        boxes.texts.clear();
         boxes.answers = c.answers;
         control<QLineEdit>(w, "Text1")->setText(fileName);
         control<QPushButton>(w, "Command1")->click();
 
-        std::vector<QString> messages;
+        QStringList messages;
         for (const QString& m : c.messages) messages.push_back(m == "OVERWRITE" ? path + overwrite : m);
-        EXPECT_EQ(boxes.shown, messages);
+        EXPECT_EQ(boxes.texts, messages);
         if (c.written) {
             EXPECT_EQ(readNpf(path), expected) << "the saved file loads back to the same record";
         } else if (c.exists) {
@@ -334,10 +322,10 @@ TEST_F(RecordWindowTest, SavesTheRecord) {
 
 TEST_F(RecordWindowTest, AnEmptyFileNameIsAFileErrorNotAnOverwrite) {
     QWidget* w = finishGame(FinishedGame{});
-    boxes.shown.clear();
+    boxes.texts.clear();
     control<QLineEdit>(w, "Text1")->setText(QString());
     control<QPushButton>(w, "Command1")->click();
-    EXPECT_EQ(boxes.shown, std::vector<QString>{QStringLiteral("ファイルエラーです(×_×)")});
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("ファイルエラーです(×_×)")});
     EXPECT_TRUE(QFileInfo(dir.path()).isDir());
 }
 

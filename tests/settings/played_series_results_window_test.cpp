@@ -20,20 +20,11 @@
 #include "settings/series_results_window.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/ui/recorded_boxes.h"
 
 using namespace tarvello;
 
 namespace {
-
-class CountingBoxes : public ui::MessageBoxes {
-public:
-    void inform(QWidget*, const QString& text) override { shown.push_back(text); }
-    bool ask(QWidget*, const QString& text) override {
-        shown.push_back(text);
-        return false;
-    }
-    std::vector<QString> shown;
-};
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -42,6 +33,7 @@ protected:
     void SetUp() override {
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
+        boxes.answer = false;
         ui::setMessageBoxes(&boxes);
         // The settings' defaults, as a first start finds them.
         LoadConfigForGame(s, dir.filePath("config.dat"));
@@ -127,7 +119,7 @@ protected:
 
     QTemporaryDir dir;
     QString previousDir;
-    CountingBoxes boxes;
+    tarvello::testing::RecordedBoxes boxes;
     GameState s;
     SilentSound sound;
     ui::App app{s, sound};
@@ -195,7 +187,7 @@ TEST_F(PlayedSeriesTest, ThreeGamesThenTheSeriesResults) {
     EXPECT_EQ(c[9] + c[10] + c[11] + c[12] + c[13], c[0]);
     EXPECT_EQ(c[14], s.intHyoka[0][7]);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(c[16 + k], s.intSupport[k][0]) << k;
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.texts.empty());
 
     app.find(ui::WindowId::RecordWindow)->findChild<QPushButton*>("Command3")->click();
     settle();

@@ -20,19 +20,10 @@
 #include "settings/rule_window.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/ui/recorded_boxes.h"
 #include "tests/ui/window_cleanup.h"
 
 namespace tarvello::testing {
-
-class RecordedBoxes : public ui::MessageBoxes {
-public:
-    void inform(QWidget*, const QString& text) override { texts << text; }
-    bool ask(QWidget*, const QString& text) override {
-        texts << text;
-        return true;
-    }
-    QStringList texts;
-};
 
 class WindowTest : public ::testing::Test {
 protected:
