@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "core/game_state.h"
-#include "core/game_window.h"
+#include "ui/game_window.h"
 #include "records/chooser_window.h"
 #include "records/npf_txt_window.h"
 #include "records/record_input_window.h"

@@ -1,4 +1,4 @@
-#include "core/game_window.h"
+#include "ui/game_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

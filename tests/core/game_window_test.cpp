@@ -1,7 +1,7 @@
 // The game window played the way a person plays it: clicks on the hand
 // pictures and buttons, the timers' ticks delivered one by one, message
 // boxes answered by a stub.
-#include "core/game_window.h"
+#include "ui/game_window.h"
 
 #include <gtest/gtest.h>
 

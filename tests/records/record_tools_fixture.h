@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/game_window.h"
+#include "ui/game_window.h"
 #include "core/sound.h"
 #include "core/text_file.h"
 #include "records/chooser_window.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "core/game_window.h"
+#include "ui/game_window.h"
 #include "core/text_file.h"
 #include "core/trick.h"
 #include "cpu/hint.h"
