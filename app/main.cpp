@@ -1,8 +1,13 @@
 // Tarvello: the program. It owns the one game state, the sound and the
 // window registry; everything else starts from the main menu.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/game_state.h"
 #include "ui/game_window.h"
@@ -46,27 +51,51 @@ void registerWindows(App& app) {
 }
 
 // Windows hand over to one another by showing the next before closing
-// themselves; the program ends only when, after such a hand-over, nothing is
-// left on screen (a window closed from outside, say).
-void endWhenNothingIsShown(QApplication& application) {
-    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, [] {
-        QTimer::singleShot(0, [] {
+// themselves. Only the menu's and the game's "終了" end the program: should
+// a window ever go without a successor, the menu comes back rather than
+// leaving the program running with nothing on screen.
+void menuWhenNothingIsShown(QApplication& application, App& app) {
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &app, [&app] {
+        QTimer::singleShot(0, &app, [&app] {
+            if (app.quitting()) return;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible()) return;
-            QCoreApplication::quit();
+            app.showMenu();
         });
     });
+}
+
+// Without a display Qt gives up with a fatal message about its platform
+// plugins and aborts. A player is better told what is missing.
+void noDisplayMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs("Tarvello needs a graphical desktop session (X11 or Wayland) to run; "
+                   "no display could be opened.\n"
+                   "Tarvello はグラフィカルなデスクトップ環境で起動してください。\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    // The platform plugins' own complaints lead up to that message.
+    if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(noDisplayMessages);
     QApplication application(argc, argv);
+    qInstallMessageHandler(previous);
     // The title of every message box; set as the application name so that
     // window captions stay exactly as they are.
     QApplication::setApplicationName(QStringLiteral("Tarvello"));
     application.setQuitOnLastWindowClosed(false);
-    endWhenNothingIsShown(application);
+    // Qt's own words (the message boxes' はい/いいえ, the edit boxes' menus)
+    // in Japanese, like everything else the program says.
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtJapanese);
 
     // One scale for every window, as large as the screen allows.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -78,6 +107,7 @@ int main(int argc, char** argv) {
     tarvello::QtSoundPlayer sound(fMIDI.music(), state);
     App app(state, sound);
     registerWindows(app);
+    menuWhenNothingIsShown(application, app);
     fMIDI.load(app);
     return application.exec();
 }

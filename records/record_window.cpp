@@ -1,5 +1,6 @@
 #include "records/record_window.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,22 @@ public:
             return;
         }
         finishGame();
+    }
+
+protected:
+    // Closed from the window manager: beside a replay the window only goes;
+    // after a game it is "ゲーム終了", asked first while the record is unsaved.
+    void closeEvent(QCloseEvent* e) override {
+        if (!e->spontaneous() || s_.intPhase == 50 || ending_) {
+            QWidget::closeEvent(e);
+            return;
+        }
+        if (!saved_ && !ui::ask(this, QStringLiteral("譜を保存せずに終了しますか？"))) {
+            e->ignore();
+            return;
+        }
+        leaveForMenu();
+        QWidget::closeEvent(e);
     }
 
 private:
@@ -269,24 +286,33 @@ private:
             ui::inform(this, QStringLiteral("ファイルエラーです(×_×)"));
             return;
         }
+        saved_ = true;
         ui::inform(this, QStringLiteral("保存しました。"));
     }
 
     void nextGame() {
+        ending_ = true;
         NextGameReset(s_);
         app_.open(ui::WindowId::Game);
         close();
     }
 
     void endPlay() {
-        app_.showMenu();
+        leaveForMenu();
         close();
+    }
+
+    void leaveForMenu() {
+        ending_ = true;
+        app_.showMenu();
         if (QWidget* results = app_.find(ui::WindowId::SeriesResults)) results->close();
         if (QWidget* game = app_.find(ui::WindowId::Game)) game->close();
     }
 
     ui::App& app_;
     GameState& s_;
+    bool saved_ = false;
+    bool ending_ = false;
     QLabel* cell_[56] = {};
     QLabel* suit_[56] = {};
     QLabel* rank_[56] = {};

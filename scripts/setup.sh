@@ -4,7 +4,7 @@
 TARVELLO_PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xvfb xauth
-  ccache)
+  ccache qt6-translations-l10n)
 
 tarvello_missing_packages() {
   local missing=() p
@@ -28,10 +28,17 @@ tarvello_install() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
 }
 
+# tarvello_build ROOT [TARGET...]: configures once, then builds the targets
+# given (everything when none is).
 tarvello_build() {
   local root=$1
+  shift
   if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   fi
-  cmake --build "$root/build"
+  if [ $# -gt 0 ]; then
+    cmake --build "$root/build" --target "$@"
+  else
+    cmake --build "$root/build"
+  fi
 }

@@ -87,7 +87,7 @@ QString onOff(bool on) { return on ? QStringLiteral("あり") : QStringLiteral("
 
 }  // namespace
 
-ConfigWindow::ConfigWindow(ui::App& app) : app_(app) {
+ConfigWindow::ConfigWindow(ui::App& app) : ui::ActivityWindow(app) {
     setObjectName(QStringLiteral("fConfig"));
     ui::fixWindow(this, 4200, 5535, QStringLiteral("コンフィグ設定"));
     build();

@@ -5,17 +5,16 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/widgets.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tarvello {
 
-namespace ui {
-class App;
-}
-
-class ConfigWindow : public QWidget {
+// Closed from the window manager it goes back to the menu, as "キャンセル" does.
+class ConfigWindow : public ui::ActivityWindow {
 public:
     explicit ConfigWindow(ui::App& app);
 
@@ -38,7 +37,6 @@ private:
     void cycleGames();
     void cycleSpeed();
 
-    ui::App& app_;
     QString path_;
 
     QLineEdit* Text2 = nullptr;

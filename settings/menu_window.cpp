@@ -181,10 +181,7 @@ void MenuWindow::showResults(int16_t mode, const QString& caption) {
     if (QWidget* w = app_.open(ui::WindowId::OverallResults)) w->setWindowTitle(caption);
 }
 
-void MenuWindow::endProgram() {
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
-}
+void MenuWindow::endProgram() { app_.quit(); }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {
     // The menu has no close box; a window manager that closes it anyway

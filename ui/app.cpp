@@ -1,10 +1,12 @@
 #include "ui/app.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ui/pict.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 namespace tarvello::ui {
 
@@ -27,6 +29,12 @@ QWidget* App::open(WindowId id) {
     open_[id] = w;
     w->show();
     return w;
+}
+
+void App::quit() {
+    quitting_ = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
 }
 
 QWidget* App::find(WindowId id) const {
@@ -56,7 +64,7 @@ QString App::caption(WindowId id) {
 QWidget* App::placeholder(WindowId id) {
     // An activity still to come: an empty window with its caption that
     // leads back to the menu.
-    auto* w = new QWidget;
+    auto* w = new ActivityWindow(*this);
     fixWindow(w, 4800, 2400, caption(id));
     w->setObjectName(QStringLiteral("placeholder"));
     auto* label = new QLabel(QStringLiteral("準備中です。"), w);

@@ -53,6 +53,9 @@ public:
     // The window of this kind that is open now, if any.
     QWidget* find(WindowId id) const;
     void showMenu() { open(WindowId::Menu); }
+    // Ends the program: the menu's "終了" and the game's "終了" only.
+    void quit();
+    bool quitting() const { return quitting_; }
 
     // The caption each window carries.
     static QString caption(WindowId id);
@@ -65,6 +68,7 @@ private:
     std::map<WindowId, Factory> factories_;
     std::map<WindowId, QPointer<QWidget>> open_;
     std::unique_ptr<Pict> pict_;
+    bool quitting_ = false;
 };
 
 }  // namespace tarvello::ui

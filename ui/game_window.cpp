@@ -106,7 +106,7 @@ const char* kButtonStyle =
 }  // namespace
 
 GameWindow::GameWindow(ui::App& app, std::optional<QString> configPath)
-    : app_(app), s_(app.state()), quit_([] { QCoreApplication::quit(); }) {
+    : app_(app), s_(app.state()), quit_([&app] { app.quit(); }) {
     setObjectName(QStringLiteral("Napoleon"));
     ui::fixWindow(this, kTableWidth, kTableHeight, QStringLiteral("Tarvello"));
     buildTable();
@@ -392,10 +392,11 @@ void GameWindow::closeWindow() {
 }
 
 void GameWindow::closeEvent(QCloseEvent* e) {
-    // There is no close box: a game is left only through "終了" or by the
-    // record window when it is over.
+    // A game is left only through "終了" or by the record window when it is
+    // over; a close from the window manager is "終了", question and all.
     if (e->spontaneous()) {
         e->ignore();
+        if (!closing_) menuQuit();
         return;
     }
     closing_ = true;

@@ -330,13 +330,22 @@ TEST_F(GameWindowTest, TheWindowIsTheFixedTableCaptionedTarvello) {
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_GE(window->width(), 900);
-    // A close from the window manager is refused: a game is left through
-    // "終了" only.
-    QCloseEvent close;
-    close.setAccepted(true);
-    QApplication::sendEvent(window->windowHandle(), &close);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->timer2()->isActive());
+}
+
+// A close from the window manager is the game's "終了": it asks, and only
+// Yes ends the program.
+TEST_F(GameWindowTest, ClosingFromTheWindowManagerIsQuitAsked) {
+    open(0);
+    for (bool yes : {false, true}) {
+        boxes.asked.clear();
+        boxes.answer = yes;
+        QCloseEvent close;
+        QApplication::sendEvent(window->windowHandle(), &close);
+        EXPECT_EQ(boxes.asked, QStringList{QStringLiteral("本当に終了しますか？")});
+        EXPECT_EQ(quitCalls, yes ? 1 : 0);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->timer2()->isActive());
+    }
 }
 
 // Every caption the bid buttons carry (bids, the adjutant choice, the

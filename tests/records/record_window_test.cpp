@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QWindow>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -350,6 +353,60 @@ TEST_F(RecordWindowTest, NextGameResetsTheGameAndOpensTheTable) {
     EXPECT_EQ(s.intGameCount, 1);
     EXPECT_EQ(s.intHyoka[1][4], 1);
     EXPECT_EQ(s.intSupport[0][1], 4);
+}
+
+// A close from the window manager: what the window system delivers when the
+// player clicks the title bar's close box or presses Alt+F4.
+void closeFromWindowManager(QWidget* w) {
+    QCloseEvent close;
+    QApplication::sendEvent(w->windowHandle(), &close);
+    settle();
+}
+
+// The title bar's close is "ゲーム終了": back to the menu, the series over,
+// asking first while the record has not been saved.
+TEST_F(RecordWindowTest, ClosingFromTheWindowManagerIsGameEndAskedWhileUnsaved) {
+    struct Case {
+        const char* name;
+        bool saveFirst;
+        std::deque<bool> answers;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"unsaved, answered No: the record stays", false, {false}, false},
+        {"unsaved, answered Yes: back to the menu", false, {true}, true},
+        {"saved: back to the menu without a question", true, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.intRule[13] = 1;
+        QPointer<QWidget> w = finishGame(FinishedGame{});
+        settle();
+        ASSERT_TRUE(isOpen(ui::WindowId::SeriesResults));
+        if (c.saveFirst) control<QPushButton>(w, "Command1")->click();
+        boxes.asked.clear();
+        boxes.answers = c.answers;
+        const int menusBefore = menusOpened;
+        closeFromWindowManager(w);
+        EXPECT_EQ(boxes.asked, c.saveFirst ? QStringList() : QStringList{"譜を保存せずに終了しますか？"});
+        EXPECT_EQ(isOpen(ui::WindowId::RecordWindow), !c.closes);
+        EXPECT_EQ(isOpen(ui::WindowId::SeriesResults), !c.closes);
+        EXPECT_EQ(menusOpened, menusBefore + (c.closes ? 1 : 0));
+        EXPECT_FALSE(app.quitting());
+        if (w) w->close();
+        if (QWidget* results = app.find(ui::WindowId::SeriesResults)) results->close();
+        settle();
+    }
+}
+
+TEST_F(RecordWindowTest, BesideTheReplayItClosesAlone) {
+    putRecord(s, recordOf(FinishedGame{}.build()));
+    s.intPhase = 50;
+    QWidget* w = app.open(ui::WindowId::RecordWindow);
+    closeFromWindowManager(w);
+    EXPECT_FALSE(isOpen(ui::WindowId::RecordWindow));
+    EXPECT_TRUE(boxes.asked.isEmpty());
+    EXPECT_EQ(menusOpened, 0);
 }
 
 TEST_F(RecordWindowTest, BesideTheReplayItOnlyShowsTheRecord) {
