@@ -9,8 +9,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
-#include <algorithm>
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -19,6 +17,7 @@
 #include "records/adjutant_choice.h"
 #include "records/npf_file.h"
 #include "records/record_convert.h"
+#include "records/record_entry.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
 #include "ui/pict.h"
@@ -67,32 +66,18 @@ struct SuitRank {
 
 class RecordInputWindow : public ui::ActivityWindow {
 public:
-    explicit RecordInputWindow(ui::App& app) : ui::ActivityWindow(app), s_(app.state()) {
+    explicit RecordInputWindow(ui::App& app) : ui::ActivityWindow(app), s_(app.state()), entry_(app.state()) {
         setObjectName(QStringLiteral("npfInput"));
         ui::fixWindow(this, 8940, 5700, QStringLiteral("ナポレオン譜の入力"));
-        startFresh();
         buildPalette();
         buildGrid();
         buildContract();
         buildKitty();
         buildFiles();
-        NyuryokuSyoki();
-        showContract();
+        showEntry();
     }
-
 
 private:
-    // The menu has cleared the record; a state that has not been cleared
-    // still opens on an empty entry rather than on stray cards.
-    void startFresh() {
-        for (int t = 0; t < 10; ++t) {
-            for (int seat = 0; seat < 5; ++seat) s_.intFu[t][seat] = 0;
-            s_.intTurnWinner[t] = 0;
-        }
-        s_.intJunban = 0;
-        if (s_.intNapoleon < 0 || s_.intNapoleon > 4) s_.intNapoleon = 0;
-        if (s_.intSengenSuit < 0 || s_.intSengenSuit > 3) s_.intSengenSuit = kClub;
-    }
 
     QLabel* label(const QString& text, double x, double y, double w, double h = 330) {
         auto* l = new QLabel(text, this);
@@ -185,7 +170,7 @@ private:
                 sr.rank->setAlignment(Qt::AlignCenter);
                 sr.rank->setAttribute(Qt::WA_TransparentForMouseEvents);
                 sr.rank->setGeometry(ui::rect(300, 0, kCellW - 330, kCellH));
-                entry_[i] = sr;
+                cellCard_[i] = sr;
             }
         }
     }
@@ -193,15 +178,15 @@ private:
     void buildContract() {
         double y = kControlsY;
         label(QStringLiteral("ナポレオン："), 120, y, 1080);
-        label5_ = new ClickLabel(this);
-        label5_->setObjectName(QStringLiteral("Label5"));
-        label5_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label5_->setAlignment(Qt::AlignCenter);
-        label5_->setFont(ui::font(10, true));
-        ui::setBackground(label5_, kWhite);
-        ui::place(label5_, kValueX, y, 420, 330);
-        label5_->onClick = [this] {
-            s_.intNapoleon = static_cast<int16_t>((s_.intNapoleon + 1) % 5);
+        napoleon_ = new ClickLabel(this);
+        napoleon_->setObjectName(QStringLiteral("Label5"));
+        napoleon_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        napoleon_->setAlignment(Qt::AlignCenter);
+        napoleon_->setFont(ui::font(10, true));
+        ui::setBackground(napoleon_, kWhite);
+        ui::place(napoleon_, kValueX, y, 420, 330);
+        napoleon_->onClick = [this] {
+            entry_.nextNapoleon();
             showContract();
         };
         label(QStringLiteral("切り札："), 1920, y, 720);
@@ -209,8 +194,7 @@ private:
         trump_->setObjectName(QStringLiteral("iSengenSuit"));
         ui::place(trump_, 2640, y, 330, 330);
         trump_->onClick = [this] {
-            // No trump cannot be chosen here.
-            s_.intSengenSuit = static_cast<int16_t>((s_.intSengenSuit + 1) % 4);
+            entry_.nextTrump();
             showContract();
         };
 
@@ -232,7 +216,7 @@ private:
         ui::setBackground(fukukan_, kWhite);
         ui::place(fukukan_, kValueX, y, 1560, 330);
         fukukan_->onClick = [this] {
-            choice_ = nextAdjutantChoice(choice_, true);
+            entry_.nextChoice();
             showContract();
         };
 
@@ -242,13 +226,13 @@ private:
         other_ = suitRank(this, QStringLiteral("FukukanSuit"), kValueX, y, 420, 10);
         other_.rank->setObjectName(QStringLiteral("lFukukanSuji"));
         other_.suit->onClick = [this] {
-            otherCard_ = cardOf((suitOf(otherCard_) + 1) % 4, rankOf(otherCard_));
+            entry_.nextOtherSuit();
             showContract();
         };
-        fup_ = button("fup", QStringLiteral("▲"), kValueX + 750, y, 270, 165);
-        fdown_ = button("fdown", QStringLiteral("▼"), kValueX + 750, y + 165, 270, 165);
-        connect(fup_, &QPushButton::clicked, this, [this] { stepOther(1); });
-        connect(fdown_, &QPushButton::clicked, this, [this] { stepOther(12); });
+        otherUp_ = button("fup", QStringLiteral("▲"), kValueX + 750, y, 270, 165);
+        otherDown_ = button("fdown", QStringLiteral("▼"), kValueX + 750, y + 165, 270, 165);
+        connect(otherUp_, &QPushButton::clicked, this, [this] { stepOther(1); });
+        connect(otherDown_, &QPushButton::clicked, this, [this] { stepOther(12); });
     }
 
     void buildKitty() {
@@ -258,7 +242,10 @@ private:
             const double x = 840 + 1080.0 * k;
             kittyCell_[k] = suitRank(this, QStringLiteral("YamafudaSuit%1").arg(k), x, y, 390, 10);
             kittyCell_[k].rank->setObjectName(QStringLiteral("lYamafudaSuji%1").arg(k));
-            kittyCell_[k].suit->onClick = [this, k] { stepKittySuit(k); };
+            kittyCell_[k].suit->onClick = [this, k] {
+                entry_.nextKittySuit(k);
+                showSuitRank(kittyCell_[k], entry_.kitty(k));
+            };
             QPushButton* up = button("", QStringLiteral("▲"), x + 720, y, 270, 165);
             up->setObjectName(QStringLiteral("up%1").arg(k));
             QPushButton* down = button("", QStringLiteral("▼"), x + 720, y + 165, 270, 165);
@@ -270,29 +257,25 @@ private:
 
     void buildFiles() {
         label(QStringLiteral("ロードするナポレオン譜："), 120, 4560, 3960, 300);
-        file1_ = new QListWidget(this);
-        file1_->setObjectName(QStringLiteral("File1"));
-        ui::place(file1_, 120, 4860, 2700, 720);
-        file1_->addItems(QDir::current().entryList({QStringLiteral("*.npf")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-        label6_ = new QLabel(this);
-        label6_->setObjectName(QStringLiteral("Label6"));
-        label6_->hide();
-        connect(file1_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-            if (item) label6_->setText(dataPath(item->text()));
-        });
+        files_ = new QListWidget(this);
+        files_->setObjectName(QStringLiteral("File1"));
+        ui::place(files_, 120, 4860, 2700, 720);
+        files_->addItems(QDir::current().entryList({QStringLiteral("*.npf")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
         QPushButton* loadButton = button("Command4", QStringLiteral("ロード"), 2940, 4860, 1140, 420);
         connect(loadButton, &QPushButton::clicked, this, [this] { load(); });
 
         label(QStringLiteral("変換後のファイル名："), kGridHeadX, 3900, 2400, 300);
-        text1_ = new QLineEdit(QStringLiteral("*.npf"), this);
-        text1_->setObjectName(QStringLiteral("Text1"));
-        ui::place(text1_, kGridHeadX, 4200, 4620, 330);
-        label1_ = new QLabel(this);
-        label1_->setObjectName(QStringLiteral("Label1"));
-        label1_->setFont(ui::font(8));
-        ui::setTextColour(label1_, kGrey);
-        ui::place(label1_, kGridHeadX, 4560, 4620, 300);
-        connect(text1_, &QLineEdit::textChanged, this, [this] { label1_->setText(dataPath(text1_->text())); });
+        outputName_ = new QLineEdit(QStringLiteral("*.npf"), this);
+        outputName_->setObjectName(QStringLiteral("Text1"));
+        ui::place(outputName_, kGridHeadX, 4200, 4620, 330);
+        outputPath_ = new QLabel(this);
+        outputPath_->setObjectName(QStringLiteral("Label1"));
+        outputPath_->setFont(ui::font(8));
+        ui::setTextColour(outputPath_, kGrey);
+        ui::place(outputPath_, kGridHeadX, 4560, 4620, 300);
+        outputPath_->setText(dataPath(outputName_->text()));
+        connect(outputName_, &QLineEdit::textChanged, this,
+                [this] { outputPath_->setText(dataPath(outputName_->text())); });
 
         QPushButton* undoButton = button("Command2", QStringLiteral("1つ戻す"), kGridHeadX, 5100, 1440, 420);
         QPushButton* convertButton = button("Command1", QStringLiteral("変換する"), kGridHeadX + 1590, 5100, 1440, 420);
@@ -305,110 +288,79 @@ private:
         });
     }
 
-    // The window as it opens: kitty and "その他" back to club, the whole
-    // palette on show, the output path from the name box.
-    void NyuryokuSyoki() {
-        for (int16_t& card : kitty_) card = cardOf(kClub, card == kJoker ? 0 : rankOf(card));
-        otherCard_ = cardOf(kClub, rankOf(otherCard_));
-        for (ui::PictureBox* card : palette_) card->show();
-        loadedDiscards_.reset();
-        label1_->setText(dataPath(text1_->text()));
-        for (int k = 0; k < 3; ++k) showSuitRank(kittyCell_[k], kitty_[k]);
+    // Draws the whole entry: the palette, the fifty cells, the kitty and
+    // the contract.
+    void showEntry() {
+        for (int c = 0; c <= kJoker; ++c) palette_[c]->setVisible(entry_.onPalette(c));
+        for (int i = 0; i < RecordEntry::kCells; ++i)
+            showSuitRank(cellCard_[i], i < entry_.entered() ? s_.intFu[i / 5][i % 5] : kEmpty);
+        for (int k = 0; k < 3; ++k) showSuitRank(kittyCell_[k], entry_.kitty(k));
+        showContract();
     }
 
     void showContract() {
         static const QString kSeats[5] = {"A", "B", "C", "D", "E"};
         const int n = s_.intNapoleon >= 0 && s_.intNapoleon <= 4 ? s_.intNapoleon : 0;
-        label5_->setText(kSeats[n]);
+        napoleon_->setText(kSeats[n]);
         const int trump = s_.intSengenSuit;
         const bool known = (trump >= 0 && trump <= 3) || trump == kNoTrump;
         trump_->setPixmap(known ? app_.pict().suit(trump, ui::size(330, 330)) : app_.pict().blank(ui::size(330, 330)));
-        fukukan_->setText(adjutantChoiceText(choice_));
-        const bool other = choice_ == AdjutantChoice::Other;
-        for (QWidget* w : std::initializer_list<QWidget*>{otherHeading_, other_.suit, other_.rank, fup_, fdown_})
+        fukukan_->setText(adjutantChoiceText(entry_.choice()));
+        const bool other = entry_.choice() == AdjutantChoice::Other;
+        for (QWidget* w : std::initializer_list<QWidget*>{otherHeading_, other_.suit, other_.rank, otherUp_, otherDown_})
             w->setVisible(other);
-        showSuitRank(other_, otherCard_);
-        for (int i = 0; i < 50; ++i) ui::setBackground(cell_[i], s_.intTurnWinner[i / 5] == i % 5 ? kCyan : kWhite);
+        showSuitRank(other_, entry_.otherCard());
+        showWinners();
+    }
+
+    void showWinners() {
+        for (int i = 0; i < RecordEntry::kCells; ++i)
+            ui::setBackground(cell_[i], s_.intTurnWinner[i / 5] == i % 5 ? kCyan : kWhite);
     }
 
     void enterCard(int c) {
-        if (p_ >= 50) return;
+        const int cell = entry_.entered();
+        if (!entry_.enter(static_cast<Card>(c))) return;
         app_.sound().Sound(0, 1);
-        s_.intFu[p_ / 5][p_ % 5] = static_cast<int16_t>(c);
         palette_[c]->hide();
-        showSuitRank(entry_[p_], c);
-        ++p_;
-        s_.intJunban = static_cast<int16_t>(p_);
+        showSuitRank(cellCard_[cell], c);
     }
 
     void undo() {
-        if (p_ <= 0) return;
-        --p_;
-        s_.intJunban = static_cast<int16_t>(p_);
-        const int c = plainCard(s_.intFu[p_ / 5][p_ % 5]);
-        if (c >= 0 && c <= 52) palette_[c]->show();
-        showSuitRank(entry_[p_], kEmpty);
+        if (!entry_.undo()) return;
+        const int cell = entry_.entered();
+        const int c = plainCard(s_.intFu[cell / 5][cell % 5]);
+        if (entry_.onPalette(c)) palette_[c]->show();
+        showSuitRank(cellCard_[cell], kEmpty);
     }
 
     void chooseWinner(int i) {
-        s_.intTurnWinner[i / 5] = static_cast<int16_t>(i % 5);
-        for (int seat = 0; seat < 5; ++seat) ui::setBackground(cell_[i / 5 * 5 + seat], seat == i % 5 ? kCyan : kWhite);
+        entry_.chooseWinner(i);
+        showWinners();
     }
 
     void stepOther(int by) {
-        otherCard_ = cardOf(suitOf(otherCard_), (rankOf(otherCard_) + by) % 13);
-        showSuitRank(other_, otherCard_);
-    }
-
-    // A kitty cell holds a suited card; only a loaded record can put the
-    // Joker there, and stepping it starts again from the club 2.
-    void stepKittySuit(int k) {
-        kitty_[k] = kitty_[k] == kJoker ? cardOf(kClub, 0) : cardOf((suitOf(kitty_[k]) + 1) % 4, rankOf(kitty_[k]));
-        showSuitRank(kittyCell_[k], kitty_[k]);
+        entry_.stepOtherRank(by);
+        showSuitRank(other_, entry_.otherCard());
     }
 
     void stepKittyRank(int k, int by) {
-        kitty_[k] = kitty_[k] == kJoker ? cardOf(kClub, 0) : cardOf(suitOf(kitty_[k]), (rankOf(kitty_[k]) + by) % 13);
-        showSuitRank(kittyCell_[k], kitty_[k]);
-    }
-
-    // The cards nobody played, lowest first; a loaded record keeps the order
-    // its Napoleon discarded them in, so that it is written back unchanged.
-    std::array<int16_t, 3> discards() const {
-        std::array<int16_t, 3> found = {0, 0, 0};
-        int k = 0;
-        for (int c = 0; c <= 52 && k < 3; ++c)
-            if (!palette_[c]->isHidden()) found[k++] = static_cast<int16_t>(c);
-        if (loadedDiscards_) {
-            std::array<int16_t, 3> a = *loadedDiscards_, b = found;
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            if (a == b) return *loadedDiscards_;
-        }
-        return found;
+        entry_.stepKittyRank(k, by);
+        showSuitRank(kittyCell_[k], entry_.kitty(k));
     }
 
     void convert() {
-        if (p_ != 50) {
+        const RecordEntry::Finish finished =
+            entry_.finish(leadingNumber(bid_->text().left(2).toStdString()));
+        if (finished == RecordEntry::Finish::NotFinished) {
             ui::inform(this, QStringLiteral("全部入力し終わってから変換してください。"));
             return;
         }
-        const int trump = s_.intSengenSuit;
-        const bool trumpNamed = choice_ == AdjutantChoice::Mighty || choice_ == AdjutantChoice::Joker ||
-                                choice_ == AdjutantChoice::HeartQueen || choice_ == AdjutantChoice::Other;
-        // A loaded no-trump record has no trump jack, ace or two to name.
-        if (!trumpNamed && (trump < 0 || trump > 3)) {
+        if (finished == RecordEntry::Finish::NoTrumpToName) {
             ui::inform(this, kRecordConvertFailed);
             return;
         }
-        s_.intFukukanCard = adjutantCard(choice_, trump, otherCard_);
-        const std::array<int16_t, 3> thrown = discards();
-        for (int k = 0; k < 3; ++k) {
-            s_.intFu[11][k] = kitty_[k];
-            s_.intFu[12][k] = thrown[k];
-        }
-        s_.intSengenMaisu = static_cast<int16_t>(leadingNumber(bid_->text().left(2).toStdString()));
-        const QString path = label1_->text();
+        const QString path = dataPath(outputName_->text());
         if (!isUsableFilePath(path)) {
             ui::inform(this, kRecordConvertFailed);
             return;
@@ -423,68 +375,38 @@ private:
         close();
     }
 
-    // Loading replaces the entry with the record, all of it that the window
-    // can show, so that converting it again writes the same record. A file
-    // that does not load leaves the entry as it was.
+    // A file that does not load leaves the entry as it was.
     void load() {
         if (!ui::ask(this, kLoadQuestion)) return;
-        const std::optional<NpfRecord> r = readNpf(label6_->text());
+        const QListWidgetItem* item = files_->currentItem();
+        const std::optional<NpfRecord> r = item ? readNpf(dataPath(item->text())) : std::nullopt;
         if (!r) {
             ui::inform(this, kRecordLoadFailed);
             return;
         }
-        NyuryokuSyoki();
-        putRecord(s_, *r);
-        p_ = 50;
-        s_.intJunban = 50;
-        for (int t = 0; t < 10; ++t) {
-            for (int seat = 0; seat < 5; ++seat) {
-                const int16_t c = r->tricks[t][seat];
-                if (plainCard(c) >= 0 && plainCard(c) <= 52) palette_[plainCard(c)]->hide();
-                showSuitRank(entry_[t * 5 + seat], c);
-            }
-        }
-        for (int k = 0; k < 3; ++k) {
-            kitty_[k] = FuHasYamafuda(*r) ? r->kitty[k] : cardOf(kClub, 0);
-            showSuitRank(kittyCell_[k], kitty_[k]);
-        }
-        loadedDiscards_ = std::array<int16_t, 3>{r->discards[0], r->discards[1], r->discards[2]};
+        entry_.load(*r);
         bid_->setText(QString::number(r->bid));
-        const int16_t a = r->adjutantCard;
-        if (a == kMighty) choice_ = AdjutantChoice::Mighty;
-        else if (a == kJoker) choice_ = AdjutantChoice::Joker;
-        else if (a == rightBower(r->trump)) choice_ = AdjutantChoice::RightBower;
-        else if (a == leftBower(r->trump)) choice_ = AdjutantChoice::LeftBower;
-        else {
-            choice_ = AdjutantChoice::Other;
-            otherCard_ = a;
-        }
-        showContract();
+        showEntry();
     }
 
     GameState& s_;
-    int p_ = 0;  // cards entered, 0..50 (kept in intJunban too)
-    AdjutantChoice choice_ = AdjutantChoice::Mighty;
-    Card otherCard_ = 0;
-    int16_t kitty_[3] = {0, 0, 0};
-    std::optional<std::array<int16_t, 3>> loadedDiscards_;
+    RecordEntry entry_;
 
     ui::PictureBox* palette_[53] = {};
     ClickLabel* cell_[50] = {};
-    SuitRank entry_[50];
-    ClickLabel* label5_ = nullptr;
+    SuitRank cellCard_[50];
+    ClickLabel* napoleon_ = nullptr;
     ClickLabel* trump_ = nullptr;
     QLineEdit* bid_ = nullptr;
     ClickLabel* fukukan_ = nullptr;
     QLabel* otherHeading_ = nullptr;
     SuitRank other_;
-    QPushButton* fup_ = nullptr;
-    QPushButton* fdown_ = nullptr;
+    QPushButton* otherUp_ = nullptr;
+    QPushButton* otherDown_ = nullptr;
     SuitRank kittyCell_[3];
-    QListWidget* file1_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QListWidget* files_ = nullptr;
+    QLineEdit* outputName_ = nullptr;
+    QLabel* outputPath_ = nullptr;
 };
 
 }  // namespace
