@@ -1,8 +1,10 @@
 // Tarvello: the program. It owns the one game state, the sound and the
 // window registry; everything else starts from the main menu.
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -18,14 +20,24 @@
 #include "records/replay_window.h"
 #include "records/txt_nph_window.h"
 #include "settings/config_window.h"
+#include "settings/data_folder.h"
 #include "settings/menu_window.h"
 #include "settings/midi_window.h"
 #include "settings/overall_results_window.h"
 #include "settings/rule_window.h"
 #include "settings/series_results_window.h"
+#include "settings/start_options.h"
+#include "tarvello_version.h"
 #include "ui/app.h"
+#include "ui/app_icon.h"
+#include "ui/message_box.h"
+#include "ui/sound_files.h"
 #include "ui/twips.h"
 #include "ui/sound_qt.h"
+
+// Where the game found its folders; shown with
+// QT_LOGGING_RULES="tarvello.files.info=true".
+Q_LOGGING_CATEGORY(lcFiles, "tarvello.files", QtWarningMsg)
 
 namespace {
 
@@ -80,15 +92,50 @@ void noDisplayMessages(QtMsgType type, const QMessageLogContext& context, const 
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
+void say(FILE* to, const QString& text) { std::fputs(text.toUtf8().constData(), to); }
+
+// --help and --version need no display, so they are answered before the
+// window system is opened.
+int answerHelpOrVersion(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const tarvello::StartOptions o = tarvello::parseStartOptions(args);
+    if (o.help) {
+        say(stdout, tarvello::startUsageText());
+        return 0;
+    }
+    if (o.version) return tarvello::printVersion("tarvello");
+    say(stderr, QStringLiteral("tarvello: ") + o.problem + QStringLiteral("\n") + tarvello::startUsageText());
+    return 2;
+}
+
+// The sounds beside the program; without them the game is silent.
+void findSounds() {
+    const QString folder = tarvello::findSoundFolder(QCoreApplication::applicationDirPath());
+    tarvello::setSoundFolder(folder);
+    if (folder.isEmpty()) qCWarning(lcFiles) << "no sound folder beside the program; sounds and music are off";
+    else qCInfo(lcFiles).noquote() << "sound folder:" << folder;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (tarvello::asksHelpOrVersion(argc, argv)) return answerHelpOrVersion(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(noDisplayMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     // The title of every message box; set as the application name so that
-    // window captions stay exactly as they are.
+    // window captions stay exactly as they are. It also names the per-user
+    // data folder.
     QApplication::setApplicationName(QStringLiteral("Tarvello"));
+    QApplication::setApplicationVersion(QString::fromLatin1(tarvello::kVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVELLO_APP_ID));
+    QApplication::setWindowIcon(tarvello::ui::appIcon());
+    const tarvello::StartOptions options = tarvello::parseStartOptions(QCoreApplication::arguments().mid(1));
+    if (!options.problem.isEmpty()) {
+        say(stderr, QStringLiteral("tarvello: ") + options.problem + QStringLiteral("\n") + tarvello::startUsageText());
+        return 2;
+    }
     application.setQuitOnLastWindowClosed(false);
     // Qt's own words (the message boxes' はい/いいえ, the edit boxes' menus)
     // in Japanese, like everything else the program says.
@@ -96,6 +143,14 @@ int main(int argc, char** argv) {
     if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtJapanese);
+
+    // The player's files live in the data folder, which becomes the working
+    // folder: the settings, the results and the record windows all start there.
+    const tarvello::DataFolder data(options.dataFolder.isEmpty() ? tarvello::defaultDataFolder()
+                                                                  : options.dataFolder);
+    QDir::setCurrent(data.path());
+    qCInfo(lcFiles).noquote() << "data folder:" << data.path();
+    findSounds();
 
     // One scale for every window, as large as the screen allows.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -108,6 +163,10 @@ int main(int argc, char** argv) {
     App app(state, sound);
     registerWindows(app);
     menuWhenNothingIsShown(application, app);
+    if (options.quitAfterMs > 0) QTimer::singleShot(options.quitAfterMs, &application, &QCoreApplication::quit);
     fMIDI.load(app);
+    // Told once the menu is on screen, over it.
+    if (!data.isUsable())
+        QTimer::singleShot(0, &app, [&app, &data] { tarvello::ui::inform(app.find(WindowId::Menu), data.problemText()); });
     return application.exec();
 }

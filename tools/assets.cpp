@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QString>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <vector>
 
 #include "core/text_file.h"
+#include "tarvello_version.h"
 #include "tools/assets/midi_file.h"
 #include "tools/assets/sounds.h"
 #include "tools/assets/tunes_result.h"
@@ -44,8 +46,14 @@ const Asset kAssets[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* const usage = "usage: tarvello-assets DIR\nWrites the game's sounds and music into DIR.\n";
+    if (argc == 2 && !std::strcmp(argv[1], "--version")) return printVersion("tarvello-assets");
+    if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: tarvello-assets DIR\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));

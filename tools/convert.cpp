@@ -17,6 +17,7 @@
 #include "core/text_file.h"
 #include "records/record_convert.h"
 #include "records/text_form.h"
+#include "tarvello_version.h"
 
 using namespace tarvello;
 
@@ -33,6 +34,7 @@ const char* const kUsageText =
     "      --napoleon A|B|C|D|E\n"
     "      --adjutant mighty|joker|right-bower|left-bower|trump-ace|trump-two|heart-queen [--force]\n"
     "  tarvello-convert check IN.npf\n"
+    "  tarvello-convert --help | --version\n"
     "既にあるファイルは --force を付けた時だけ置き換えます。\n";
 
 void say(FILE* to, const QString& text) {
@@ -210,6 +212,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsageText, stdout);
         return 0;
     }
+    if (command == QLatin1String("--version")) return printVersion("tarvello-convert");
     QString why;
     const std::optional<Arguments> a = parseArguments(argc, argv, &why);
     if (!a) return usage(why);

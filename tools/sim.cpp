@@ -20,6 +20,7 @@
 #include "core/reset.h"
 #include "core/self_play.h"
 #include "settings/config_file.h"
+#include "tarvello_version.h"
 
 using namespace tarvello;
 
@@ -34,10 +35,19 @@ struct Options {
     std::string time;
 };
 
+const char* const kUsageText =
+    "usage: tarvello-sim [--games N] [--seed S] [--rules FILE] [--records DIR] [--time HH:MM:SS]\n"
+    "Plays N all-computer games (1000 unless told) and prints how they went.\n"
+    "  --games N          number of games\n"
+    "  --seed S           seed of the random source, for a repeatable run\n"
+    "  --rules FILE       rule options from a config.dat (default: the standard rules)\n"
+    "  --records DIR      save every game as a record (.npf) in DIR\n"
+    "  --time HH:MM:SS    the time of day the deal mixes in\n"
+    "  --help, --version  this text, or the version\n";
+
 [[noreturn]] void usage(const char* problem) {
     std::fprintf(stderr, "tarvello-sim: %s\n", problem);
-    std::fprintf(stderr,
-                 "usage: tarvello-sim [--games N] [--seed S] [--rules FILE] [--records DIR] [--time HH:MM:SS]\n");
+    std::fputs(kUsageText, stderr);
     std::exit(2);
 }
 
@@ -61,6 +71,11 @@ Options parseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsageText, stdout);
+            std::exit(0);
+        }
+        if (arg == "--version") std::exit(printVersion("tarvello-sim"));
         if (i + 1 >= argc) usage(("missing value after " + arg).c_str());
         const char* value = argv[++i];
         long long n = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/text_file.h"
+#include "ui/sound_files.h"
 
 namespace tarvello {
 
@@ -145,7 +146,7 @@ bool MusicPlayer::openSynth() {
 void MusicPlayer::play(const std::string& fileName, int playCount) {
     if (!openSynth()) return;
     std::optional<QByteArray> tune;
-    if (!fileName.empty() && playCount >= 1) tune = readFileBytes(dataPath(QString::fromStdString(fileName)));
+    if (!fileName.empty() && playCount >= 1) tune = readFileBytes(soundPath(QString::fromStdString(fileName)));
     std::lock_guard lock(fluid_->mutex);
     fluid_->dropPlayer();
     if (!tune || !looksLikeMidi(*tune)) return;

@@ -20,7 +20,7 @@ public:
     MusicPlayer(const MusicPlayer&) = delete;
     MusicPlayer& operator=(const MusicPlayer&) = delete;
 
-    // Starts the file (by bare name in the data folder) for playCount rounds;
+    // Starts the file (by bare name in the sound folder) for playCount rounds;
     // a missing or unreadable file leaves the music stopped.
     void play(const std::string& fileName, int playCount) override;
     void stop() override;

@@ -19,7 +19,7 @@
 
 namespace tarvello {
 
-// Plays one wave file, looked up by bare name in the data folder, and
+// Plays one wave file, looked up by bare name in the sound folder, and
 // returns when it has ended (at once when it cannot be played).
 class WaveOutput {
 public:
@@ -27,7 +27,7 @@ public:
     virtual void playToEnd(const std::string& fileName) = 0;
 };
 
-// Plays one MIDI file, looked up by bare name in the data folder, playCount
+// Plays one MIDI file, looked up by bare name in the sound folder, playCount
 // times in a row, replacing whatever was playing; stop() silences it.
 class MusicOutput {
 public:

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/text_file.h"
+#include "ui/sound_files.h"
 
 namespace tarvello {
 
@@ -77,7 +78,7 @@ std::optional<WaveData> parseWave(const QByteArray& bytes) {
 void QtWavePlayer::playToEnd(const std::string& fileName) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
-    const auto bytes = readFileBytes(dataPath(QString::fromStdString(fileName)));
+    const auto bytes = readFileBytes(soundPath(QString::fromStdString(fileName)));
     if (!bytes) return;
     auto wave = parseWave(*bytes);
     if (!wave || wave->samples.isEmpty() || !device.isFormatSupported(wave->format)) return;
