@@ -8,20 +8,11 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "net/net_game.h"
 #include "net/net_status.h"
 #include "net/protocol.h"
 
 namespace tarvello::net {
-
-// The game at the table. The network game's own procedures keep their state
-// here beside the engine's GameState, which carries the hands, the trick,
-// the rules in force (intRule) and the local seat (intPlayerSeat: 0 on the
-// host, 1..4 on a client).
-struct TableGame {
-    NetStatus strJokyo = NetStatus::None;
-    GameState g;
-    bool bClickLock = false;
-};
 
 // The window's eight-line message list: chat and system lines.
 class MessageList {
