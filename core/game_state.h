@@ -76,6 +76,10 @@ struct GameState {
     int16_t intIchiban = 0;        // seat winning the trick; after it, its winner
     int16_t intTurn = 0;           // trick 0..9; 10 after the last
     int16_t intTurnWinner[10] = {};
+    // The suit each trick called for (for a Joker lead, the suit named),
+    // kept with the record of the trick: a seat that did not follow it has
+    // shown a void everybody at the table saw.
+    int16_t trickLeadSuit[10] = {};
     int16_t intJunban = 0;         // seat whose bid or card is awaited
     int16_t intNapoleon = 0;       // standing bidder, then the Napoleon; 5 = none
     int16_t intSengenSuit = 0;     // trump of the bid: 0..3, 5 = no-trump

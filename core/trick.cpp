@@ -234,6 +234,7 @@ void TurnSyohai(GameState& s, GameHost& host) {
     if (s.intTurn >= 0 && s.intTurn <= 9) {
         for (int seat = 0; seat < 5; ++seat) s.intFu[s.intTurn][seat] = s.intBafuda[seat];
         s.intTurnWinner[s.intTurn] = static_cast<int16_t>(w);
+        s.trickLeadSuit[s.intTurn] = static_cast<int16_t>(d);
     }
     s.timer1Enabled = true;
 }
