@@ -154,6 +154,9 @@ const LegalCase kLegalCases[] = {
     {"club 3 answered with the Joker", 0, "C3", "C5 Jo", "Jo", true},
     {"spade 3 calls with the rule on spade", 1, "S3", "S5 Jo", "S5", false},
     {"spade 3 is an ordinary lead otherwise", 0, "S3", "S5 Jo", "S5", true},
+    {"a spade lead: following in spades", 0, "SK", "S4 H9 Jo", "S4", true},
+    {"a spade lead: off suit while holding a spade", 0, "SK", "S4 H9 Jo", "H9", false},
+    {"a spade lead: void of spades, anything", 0, "SK", "D4 H9", "H9", true},
     {"the request without the Joker: follow suit", 0, "C3", "C5 D7", "D7", false},
     {"a card not in the hand", 0, "H5", "H2", "H3", false},
 };
@@ -212,6 +215,39 @@ TEST_F(ComputerCard, NoTrumpJokerLeadCallsDiamondsForEveryone) {
     s.intJunban = 1;
     BafudaHyoji(s, host, 1, kJoker);
     EXPECT_EQ(s.intDaifudaSuit, kDiamond);
+}
+
+// The suit a computer's Joker lead calls is the leader's side's: trump for the
+// Napoleon and his adjutant, solo or not; diamonds for every allied seat.
+TEST(ComputerJokerLead, CallsTheSuitOfTheLeadersSide) {
+    const struct {
+        const char* name;
+        int role;
+        int trump;
+        int called;
+        const char* line;
+    } cases[] = {
+        {"the Napoleon", kNapoleonRole, kHeart, kHeart, "切り札"},
+        {"a solo Napoleon", kSoloNapoleon, kClub, kClub, "切り札"},
+        {"a solo Napoleon whose own card is out", kSoloNapoleonRevealed, kSpade, kSpade, "切り札"},
+        {"a revealed adjutant", kAdjutantRevealed, kSpade, kSpade, "切り札"},
+        {"allied against a solo Napoleon", kAlliedVsSolo, kHeart, kDiamond, "ダイヤ"},
+        {"allied against a solo Napoleon under club trump", kAlliedVsSolo, kClub, kDiamond, "ダイヤ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        t.contract(0, 13, c.trump).hand(1, "Jo C4").hand(2, "CA C9").hand(3, "H2 H3").hand(4, "D2 D3");
+        GameState& s = t;
+        s.intYakusyoku[1] = static_cast<int16_t>(c.role);
+        s.intFukukanCard = card("CA");
+        s.intJunban = 1;
+        RecordingHost host;
+        BafudaHyoji(s, host, 1, kJoker);
+        EXPECT_EQ(s.intDaifudaSuit, c.called);
+        EXPECT_EQ(s.view.leadSuitMark, c.called);
+        EXPECT_EQ(s.view.seat[1].comment, c.line);
+    }
 }
 
 TEST_F(ComputerCard, TheAdjutantCardRevealsWithItsSound) {

@@ -34,13 +34,26 @@ TEST(Itte, SaysNothingWhileAFullTrickWaitsToBeCollected) {
 }
 
 TEST(Itte, WatchesTheFirstTrick) {
+    Table leading, following;
+    leading.human(0).turn(0).hand(0, "C4 SA").toLead(0);
+    following.human(2).turn(0).hand(2, "C4 SA").led(0, "C9 CK");
+    for (Table* table : {&leading, &following}) {
+        GameState& s = table->state();
+        const HintAnswer answer = Itte(s);
+        EXPECT_EQ(answer.card, kEmpty);
+        EXPECT_EQ(answer.messages, Lines{"ぺのり「１ターン目は傍観してます」"});
+        EXPECT_EQ(s.strConfig[8], "");
+    }
+}
+
+TEST(Itte, SpeaksFromTheSecondTrickOn) {
     Table table;
-    table.human(0).turn(0).hand(0, "C4 SA").toLead(0);
+    table.human(0).turn(1).hand(0, "H10").led(3, "H5 H9");
     GameState& s = table.state();
     const HintAnswer answer = Itte(s);
-    EXPECT_EQ(answer.card, kEmpty);
-    EXPECT_EQ(answer.messages, Lines{"ぺのり「１ターン目は傍観してます」"});
-    EXPECT_EQ(s.strConfig[8], "");
+    EXPECT_EQ(answer.card, card("H10"));
+    EXPECT_EQ(answer.messages, (Lines{"ぺのり「ハートの･･･」", "ぺのり「10かな…」"}));
+    EXPECT_EQ(s.strConfig[8], "34");
 }
 
 TEST(Itte, NamesTheSuitAndThenTheRank) {

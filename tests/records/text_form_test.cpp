@@ -144,6 +144,22 @@ TEST(RecordForms, NamesTheAdjutantCardAsPlayersDo) {
     }
 }
 
+TEST(RecordForms, TheAdjutantSeatIsWhoPlayedTheCardUnlessItWasTheNapoleon) {
+    NpfRecord napoleonsOwnLater = fixtures::heartGame();  // Napoleon B plays the heart 10 in trick 3
+    napoleonsOwnLater.adjutantCard = fixtures::card("HT");
+    const struct {
+        const char* name;
+        NpfRecord record;
+        int seat;
+    } cases[] = {
+        {"seat C plays the heart Q", fixtures::heartGame(), 2},
+        {"the Napoleon leads his own diamond A", fixtures::noTrumpSolo(), -1},
+        {"the Napoleon follows with his own card", napoleonsOwnLater, -1},
+        {"the card lies among the discards", fixtures::adjutantDiscarded(), -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(adjutantSeat(c.record), c.seat) << c.name;
+}
+
 TEST(RecordForms, NetworkJokerCellsAreTheJokerWhateverSuitWasAsked) {
     for (int16_t cell : {52, 53, 54, 55}) {
         NpfRecord r = fixtures::heartGame();

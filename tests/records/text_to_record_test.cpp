@@ -115,6 +115,10 @@ TEST(TextToRecord, RefusesTextsThatDoNotMakeAWholeRecord) {
     markMoved.replace(lines[5], lines[5] + QStringLiteral("◎"));
     const QString duplicate = QString(good).replace(QStringLiteral("▽7"), QStringLiteral("★4"));
     const QString missingRank = QString(good).replace(QStringLiteral("▽7"), QStringLiteral("▽"));
+    // Trick 6's mark moved in front of its first card, where it stands just
+    // after the five cards of trick 5.
+    QString markEarly = good;
+    markEarly.replace(lines[6], QStringLiteral("◎") + QString(lines[6]).replace(QStringLiteral("◎"), QStringLiteral("　")));
 
     const struct { const char* name; QString text; const char* found; } cases[] = {
         {"empty", QString(), "スート0個、数字0個、勝者の印0個"},
@@ -123,6 +127,8 @@ TEST(TextToRecord, RefusesTextsThatDoNotMakeAWholeRecord) {
         {"a rank missing", missingRank, "数字49個"},
         {"a card twice", duplicate, "★4 が2回"},
         {"a trick with two marks and one with none", markMoved, "4巡目の勝者の印"},
+        {"a mark one trick too early", markEarly, "6巡目の勝者の印"},
+        {"eleven marks", good + QStringLiteral("◎"), "スート50個、数字50個、勝者の印11個"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
