@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "core/game_state.h"
+#include "core/text_file.h"
 #include "ui/game_window.h"
 #include "records/chooser_window.h"
 #include "records/npf_txt_window.h"
@@ -120,6 +121,7 @@ void findSounds() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tarvello::ignoreFileSizeSignal();
     if (tarvello::asksHelpOrVersion(argc, argv)) return answerHelpOrVersion(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(noDisplayMessages);
     QApplication application(argc, argv);

@@ -13,8 +13,12 @@ namespace tarvello {
 // so that it fails as not a number.
 std::vector<QByteArray> splitNumberFields(const QByteArray& bytes, int wanted);
 
-// A decimal number: optional sign, digits, optional fraction. Nothing else
-// (no exponents, no "inf"), so a stray word can never pass as a value.
-std::optional<double> decimalValue(const QByteArray& field);
+// A decimal number: optional sign, digits, optional fraction, and where a
+// file has always taken them (config.dat), an exponent. Nothing else (no
+// "inf", no hexadecimal), so a stray word can never pass as a value. A value
+// too small for a double (0.000...0001, 1e-400) reads as 0; one too large
+// is refused.
+enum class Exponent { Refused, Allowed };
+std::optional<double> decimalValue(const QByteArray& field, Exponent exponent = Exponent::Refused);
 
 }  // namespace tarvello

@@ -170,7 +170,7 @@ private:
         GameState& s = app_.state();
         const QString path = label1_->text();
         if (path.isEmpty() || !FuLoad(s, path)) {
-            ui::inform(this, kRecordLoadFailed);
+            ui::inform(this, recordLoadFailedText(path));
             return;
         }
         switch (s.intPhase) {

@@ -1,6 +1,5 @@
 #include "records/npf_file.h"
 
-#include <QFile>
 #include <vector>
 
 #include "core/number_fields.h"
@@ -132,16 +131,13 @@ std::optional<NpfRecord> parseNpf(const QByteArray& bytes, QString* why) {
 }
 
 std::optional<NpfRecord> readNpf(const QString& path, QString* why) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(why, QStringLiteral("ファイルを開けません"));
+    FileReadError error = FileReadError::None;
+    const std::optional<QByteArray> bytes = readFileBytes(path, &error);
+    if (!bytes) {
+        fail(why, error == FileReadError::TooLarge ? fileTooLargeText() : QStringLiteral("ファイルを開けません"));
         return std::nullopt;
     }
-    // Seventy numbers fit in a few hundred bytes; whatever a chosen file holds
-    // beyond this is never needed, so a large file picked by mistake is not
-    // read whole.
-    constexpr qint64 kEnough = 1 << 20;
-    return parseNpf(file.read(kEnough), why);
+    return parseNpf(*bytes, why);
 }
 
 bool FuSave(const NpfRecord& r, const QString& path) { return writeFileAtomic(path, npfBytes(r)); }

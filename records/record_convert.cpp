@@ -34,6 +34,12 @@ QString overwriteQuestion(const QString& path) {
     return QDir::toNativeSeparators(path) + QStringLiteral("というファイルは既に存在します。上書きしますか？");
 }
 
+QString recordLoadFailedText(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() > kMaxDataFileBytes) return kRecordLoadFailed + QLatin1Char('\n') + fileTooLargeText();
+    return kRecordLoadFailed;
+}
+
 ConvertOutcome WriteRecordForm(const NpfRecord& r, TextForm form, const QString& path,
                                const OverwriteQuestion& mayOverwrite) {
     if (!isUsableFilePath(path)) return {ConvertResult::Failed, kFileError};

@@ -43,6 +43,10 @@ inline const QString kRecordConvertDone = QStringLiteral("変換に成功しま�
 inline const QString kRecordConvertFailed = QStringLiteral("変換に失敗しました(×_×)");
 inline const QString kRecordLoadFailed = QStringLiteral("ナポレオン譜のロードに失敗しました(×_×)");
 
+// The load failure message; for a file far too large to be a record it says
+// that as well.
+QString recordLoadFailedText(const QString& path);
+
 enum class TextForm { Text, Html };
 
 // ".txt変換" / ".htm変換": writes the record in the chosen form to path.

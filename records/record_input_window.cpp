@@ -379,9 +379,10 @@ private:
     void load() {
         if (!ui::ask(this, kLoadQuestion)) return;
         const QListWidgetItem* item = files_->currentItem();
-        const std::optional<NpfRecord> r = item ? readNpf(dataPath(item->text())) : std::nullopt;
+        const QString path = item ? dataPath(item->text()) : QString();
+        const std::optional<NpfRecord> r = item ? readNpf(path) : std::nullopt;
         if (!r) {
-            ui::inform(this, kRecordLoadFailed);
+            ui::inform(this, recordLoadFailedText(path));
             return;
         }
         entry_.load(*r);

@@ -1,20 +1,16 @@
 #include "settings/config_file.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
+#include "core/number_fields.h"
 #include "core/random.h"
 #include "core/text_file.h"
 
 namespace tarvello {
 
 namespace {
-
-// The real file is one short line; anything far larger is not a settings
-// file and is not worth reading into memory.
-constexpr qint64 kMaxConfigBytes = 1 << 20;
 
 constexpr int16_t kDefaultSpeed = 500;
 constexpr int16_t kDefaultSeatSetting = 1;
@@ -63,12 +59,9 @@ public:
         if (atEnd()) return false;
         const QString field = raw().trimmed();
         skipSeparator();
-        static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$)"));
-        if (!decimal.match(field).hasMatch()) return false;
-        bool ok = false;
-        const double value = field.toDouble(&ok);
-        if (!ok || !std::isfinite(value)) return false;
-        const double rounded = roundHalfEven(value);
+        const std::optional<double> value = decimalValue(field.toUtf8(), Exponent::Allowed);
+        if (!value) return false;
+        const double rounded = roundHalfEven(*value);
         if (rounded < std::numeric_limits<int16_t>::min() || rounded > std::numeric_limits<int16_t>::max())
             return false;
         out = static_cast<int16_t>(rounded);
@@ -143,11 +136,14 @@ ConfigRead ParseConfig(const QByteArray& bytes) {
 }
 
 ConfigRead ReadConfigFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.read(kMaxConfigBytes + 1);
-    if (bytes.size() > kMaxConfigBytes) return {};
-    return ParseConfig(bytes);
+    FileReadError error = FileReadError::None;
+    const std::optional<QByteArray> bytes = readFileBytes(path, &error);
+    if (!bytes) {
+        ConfigRead nothing;
+        nothing.tooLarge = error == FileReadError::TooLarge;
+        return nothing;
+    }
+    return ParseConfig(*bytes);
 }
 
 void LoadConfigForGame(GameState& s, const QString& path) {

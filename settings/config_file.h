@@ -29,6 +29,8 @@ struct ConfigRead {
     std::array<bool, kConfigFields - 1> valid = {};
     // The name and the sound fields before the first fault.
     int fields = 0;
+    // The file was over the size any settings file has (nothing was read).
+    bool tooLarge = false;
     bool complete() const { return fields == kConfigFields; }
 };
 

@@ -175,6 +175,7 @@ void ConfigWindow::loadOrdinary() {
     path_ = dataPath(kConfigFileName);
     lPath->setText(path_);
     const bool read = LoadConfigForSettings(app_.state(), path_);
+    if (!read && ReadConfigFile(path_).tooLarge) ui::inform(this, fileTooLargeNotice(path_));
     if (read) Text2->setText(QString::fromStdString(app_.state().strConfig[0]));
     showValues(read);
 }

@@ -8,6 +8,7 @@
 #include "settings/results.h"
 #include "settings/series_results_window.h"
 #include "ui/app.h"
+#include "ui/message_box.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -84,7 +85,8 @@ QWidget* makeOverallResultsWindow(ui::App& app) {
     ui::fixWindow(w, 7650, 6525, captionFor(s.intSeisekiMode));
 
     const char* file = s.intSeisekiMode == 71 ? kSeisekiFile : kNetSeisekiFile;
-    readSeiseki(dataPath(QString::fromLatin1(file)), s.intSeiseki);
+    const QString path = dataPath(QString::fromLatin1(file));
+    if (readSeiseki(path, s.intSeiseki) == SeisekiRead::TooLarge) ui::inform(w, fileTooLargeNotice(path));
     const OverallFigures f = overallFigures(s.intSeiseki);
 
     Sheet sheet(w);

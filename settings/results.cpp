@@ -72,8 +72,9 @@ SeisekiRead parseSeiseki(const QByteArray& bytes, Seiseki& counters) {
 SeisekiRead readSeiseki(const QString& path, Seiseki& counters) {
     for (auto& c : counters) c = 0;
     if (!QFileInfo::exists(path)) return SeisekiRead::Missing;
-    const std::optional<QByteArray> bytes = readFileBytes(path);
-    if (!bytes) return SeisekiRead::Damaged;
+    FileReadError error = FileReadError::None;
+    const std::optional<QByteArray> bytes = readFileBytes(path, &error);
+    if (!bytes) return error == FileReadError::TooLarge ? SeisekiRead::TooLarge : SeisekiRead::Damaged;
     return parseSeiseki(*bytes, counters);
 }
 
@@ -163,6 +164,7 @@ ResultsUpdate updateFile(GameState& s, const QString& path, Count count) {
     // A file we cannot read whole may still hold years of results that a
     // repaired file would give back: never write over it.
     if (read == SeisekiRead::Damaged) return ResultsUpdate::FileDamaged;
+    if (read == SeisekiRead::TooLarge) return ResultsUpdate::FileTooLarge;
     count(counters);
     copy(s.intSeiseki, counters);
     return writeSeiseki(path, counters) ? ResultsUpdate::Written : ResultsUpdate::WriteFailed;

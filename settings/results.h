@@ -39,6 +39,7 @@ enum class SeisekiRead {
     Whole,    // all 31 counters read
     Missing,  // no file yet: everything is 0
     Damaged,  // the file is there but not whole; the sound part was read
+    TooLarge, // far larger than any results file: nothing was read
 };
 
 // Reading always starts from zero, so nothing from another file (the network
@@ -74,6 +75,7 @@ enum class ResultsUpdate {
     Written,
     NoHuman,      // nobody human took part: the file is not touched
     FileDamaged,  // the file could not be read whole and is left as it is
+    FileTooLarge, // the file is far too large to be results; left as it is
     WriteFailed,  // the old file is still there, whole
 };
 

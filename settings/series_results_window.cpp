@@ -78,10 +78,13 @@ void setCellText(QLabel* cell, const QString& text) {
 }
 
 void noteResultsUpdate(ui::App& app, QWidget* parent, ResultsUpdate outcome, const QString& path) {
-    if (outcome != ResultsUpdate::FileDamaged || app.property(kNoticeShown).toBool()) return;
+    if (outcome != ResultsUpdate::FileDamaged && outcome != ResultsUpdate::FileTooLarge) return;
+    if (app.property(kNoticeShown).toBool()) return;
     app.setProperty(kNoticeShown, true);
-    ui::inform(parent, path +
-                           QStringLiteral("を正しく読めないため、成績を記録できませんでした。"
+    const QString why = outcome == ResultsUpdate::FileTooLarge ? QStringLiteral("が大きすぎる（%1MBを超える）").arg(kMaxDataFileBytes >> 20)
+                                                               : QStringLiteral("を正しく読めない");
+    ui::inform(parent, path + why +
+                           QStringLiteral("ため、成績を記録できませんでした。"
                                           "ファイルはそのまま残してあります。直すか別の場所に移すと、"
                                           "次から記録を再開します(×_×)"));
 }

@@ -93,8 +93,8 @@ std::optional<NpfRecord> loadRecord(const QString& path) {
 
 // Records in text form come from mail and message boards: Shift_JIS as the
 // game writes them, or UTF-8 as most editors now save them.
-std::optional<QString> readText(const QString& path) {
-    const std::optional<QByteArray> bytes = readFileBytes(path);
+std::optional<QString> readText(const QString& path, FileReadError* error) {
+    const std::optional<QByteArray> bytes = readFileBytes(path, error);
     if (!bytes) return std::nullopt;
     QByteArray data = *bytes;
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
@@ -171,7 +171,9 @@ int fromText(const Arguments& a) {
     QString why;
     const std::optional<TextContract> contract = contractOf(a, &why);
     if (!contract) return usage(why);
-    const std::optional<QString> text = readText(a.files[0]);
+    FileReadError readError = FileReadError::None;
+    const std::optional<QString> text = readText(a.files[0], &readError);
+    if (readError == FileReadError::TooLarge) return error(a.files[0] + QStringLiteral(": ") + fileTooLargeText());
     if (!text) return error(a.files[0] + QStringLiteral(": 読み込めません（Shift_JIS か UTF-8 のテキストを指定してください）"));
     const ConvertOutcome outcome = WriteRecordFromText(*text, *contract, a.files[1], a.force);
     switch (outcome.result) {

@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
     defaultRules(s);
     if (!o.rules.isEmpty()) {
         if (!QFileInfo::exists(o.rules)) usage(("no rules file " + o.rules.toStdString()).c_str());
+        if (ReadConfigFile(o.rules).tooLarge) usage(("the rules file " + o.rules.toStdString() + " is too large").c_str());
         LoadConfigForGame(s, o.rules);
         s.intRule[11] = 0;
     }

@@ -146,7 +146,7 @@ bool MusicPlayer::openSynth() {
 void MusicPlayer::play(const std::string& fileName, int playCount) {
     if (!openSynth()) return;
     std::optional<QByteArray> tune;
-    if (!fileName.empty() && playCount >= 1) tune = readFileBytes(soundPath(QString::fromStdString(fileName)));
+    if (!fileName.empty() && playCount >= 1) tune = readFileBytes(soundPath(QString::fromStdString(fileName)), nullptr, kMaxSoundFileBytes);
     std::lock_guard lock(fluid_->mutex);
     fluid_->dropPlayer();
     if (!tune || !looksLikeMidi(*tune)) return;

@@ -78,7 +78,7 @@ std::optional<WaveData> parseWave(const QByteArray& bytes) {
 void QtWavePlayer::playToEnd(const std::string& fileName) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
-    const auto bytes = readFileBytes(soundPath(QString::fromStdString(fileName)));
+    const auto bytes = readFileBytes(soundPath(QString::fromStdString(fileName)), nullptr, kMaxSoundFileBytes);
     if (!bytes) return;
     auto wave = parseWave(*bytes);
     if (!wave || wave->samples.isEmpty() || !device.isFormatSupported(wave->format)) return;

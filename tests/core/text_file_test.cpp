@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <cstdlib>
 
 #include "core/text_file.h"
 
@@ -20,4 +26,92 @@ TEST(ShiftJis, WritesCrlfLinesAtomically) {
     ASSERT_TRUE(writeShiftJisFile(path, QStringLiteral("一\n二\n")));
     EXPECT_EQ(readFileBytes(path).value(), QByteArray("\x88\xea\r\n\x93\xf1\r\n"));
     EXPECT_FALSE(writeShiftJisFile(dir.filePath("missing/dir/a.txt"), "x"));
+}
+
+namespace {
+
+void makeFile(const QString& path, qint64 size) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(size));  // sparse: no disk is spent on the zeros
+}
+
+}  // namespace
+
+TEST(ReadFile, ReadsUpToTheLimitAndRefusesLargerFilesAsTooLarge) {
+    QTemporaryDir dir;
+    const struct { const char* name; qint64 size; FileReadError error; } cases[] = {
+        {"empty", 0, FileReadError::None},
+        {"at the limit", kMaxDataFileBytes, FileReadError::None},
+        {"one byte over", kMaxDataFileBytes + 1, FileReadError::TooLarge},
+        {"three gibibytes", qint64{3} << 30, FileReadError::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        makeFile(path, c.size);
+        FileReadError error = FileReadError::CannotRead;
+        const std::optional<QByteArray> bytes = readFileBytes(path, &error);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(bytes.has_value(), c.error == FileReadError::None);
+        if (bytes) {
+            EXPECT_EQ(bytes->size(), c.size);
+        }
+    }
+    FileReadError error = FileReadError::None;
+    EXPECT_FALSE(readFileBytes(dir.filePath("missing"), &error));
+    EXPECT_EQ(error, FileReadError::CannotRead);
+    EXPECT_TRUE(readFileBytes(dir.filePath("one byte over"), nullptr, kMaxSoundFileBytes));
+}
+
+TEST(ReadFile, StopsAtTheLimitOnAFileWithoutASize) {
+    FileReadError error = FileReadError::None;
+    EXPECT_FALSE(readFileBytes(QStringLiteral("/dev/zero"), &error));
+    EXPECT_EQ(error, FileReadError::TooLarge);
+}
+
+// A save killed between writing its temporary copy and renaming it over the
+// file leaves the copy behind, named by QSaveFile's own rule.
+TEST(AtomicWrite, RemovesTheCutOffCopiesOfThatFileOnly) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("seiseki.dat");
+    QTemporaryFile cutOff(path);  // the name QSaveFile's temporary gets
+    cutOff.setAutoRemove(false);
+    ASSERT_TRUE(cutOff.open());
+    cutOff.close();
+    const QStringList removed = {"seiseki.dat.a1B2c3", QFileInfo(cutOff.fileName()).fileName()};
+    const QStringList kept = {"seiseki.dat.a1B2c",  "seiseki.dat.a1B2c3d", "seiseki.dat.a1B2-3",
+                              "seiseki.dat.bak",    "Nseiseki.dat.a1B2c3", "seiseki.dat",
+                              "xseiseki.dat.a1B2c3", "SEISEKI.DAT.a1B2c3", "config.dat.a1B2c3"};
+    for (const QString& name : removed + kept)
+        if (!QFileInfo::exists(dir.filePath(name))) makeFile(dir.filePath(name), 10);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("seiseki.dat.Folder"));
+    ASSERT_TRUE(QFile::link(dir.filePath("seiseki.dat.bak"), dir.filePath("seiseki.dat.Link12")));
+
+    ASSERT_TRUE(writeFileAtomic(path, "1,2\r\n"));
+    for (const QString& name : removed) EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString& name : kept + QStringList{"seiseki.dat.Folder", "seiseki.dat.Link12"})
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    EXPECT_EQ(readFileBytes(path).value(), "1,2\r\n");
+}
+
+namespace {
+
+bool saveUnderFileSizeLimit(const QString& path) {
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return writeFileAtomic(path, QByteArray(64 * 1024, '1'));
+}
+
+}  // namespace
+
+// Under a file-size limit the kernel would end the program with SIGXFSZ in
+// the middle of the save; the save must fail instead and keep the old file.
+TEST(AtomicWriteDeathTest, ASaveOverTheFileSizeLimitFailsAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("seiseki.dat");
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    EXPECT_EXIT(std::_Exit(saveUnderFileSizeLimit(path) ? 1 : 0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFileBytes(path).value(), "old\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"seiseki.dat"});
 }

@@ -133,6 +133,15 @@ TEST(RecordFile, RefusesBadFilesAndLeavesTheRecordInMemoryWhole) {
     EXPECT_TRUE(sameState(s, busyState()));
 }
 
+TEST(RecordFile, RefusesAFileFarTooLargeToBeARecordAndSaysSo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.npf");
+    ASSERT_TRUE(writeFileAtomic(path, heartGameLine() + QByteArray(kMaxDataFileBytes, ' ')));
+    QString why;
+    EXPECT_FALSE(readNpf(path, &why));
+    EXPECT_EQ(why, fileTooLargeText());
+}
+
 TEST(RecordFile, KeepsTheCellsOutsideTheRecord) {
     QTemporaryDir dir;
     ASSERT_TRUE(writeFileAtomic(dir.filePath("a.npf"), heartGameLine()));

@@ -155,7 +155,20 @@ TEST_F(ConfigFileTest, BrokenFilesGiveTheDefaultsAndKeepWhatWasReadBefore) {
 
 TEST_F(ConfigFileTest, AFileFarTooLargeIsNotRead) {
     writeBytes("\"X\",1,1,1,1,100,100,75,75,5,10,100,1,500,0,0\r\n" + QByteArray(2 << 20, ' '));
-    EXPECT_EQ(ReadConfigFile(path()).fields, 0);
+    const ConfigRead r = ReadConfigFile(path());
+    EXPECT_EQ(r.fields, 0);
+    EXPECT_TRUE(r.tooLarge);
+    writeBytes("\"X\",1,1,1,1,100,100,75,75,5,10,100,1,500,0,0\r\n");
+    EXPECT_FALSE(ReadConfigFile(path()).tooLarge);
+}
+
+TEST_F(ConfigFileTest, NumbersTooSmallForADoubleReadAsZero) {
+    writeBytes("\"X\",1e-400,1,0." + QByteArray(400, '0') + "1,1,100,100,75,75,5,10,100,1,500,0,0\r\n");
+    const ConfigRead r = ReadConfigFile(path());
+    ASSERT_TRUE(r.complete());
+    EXPECT_EQ(r.numbers[0], 0);
+    EXPECT_EQ(r.numbers[2], 0);
+    EXPECT_EQ(r.numbers[12], 500);
 }
 
 TEST_F(ConfigFileTest, SeatAndSpeedNoGameCanUseReadAsTheDefaults) {

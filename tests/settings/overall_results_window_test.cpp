@@ -10,6 +10,7 @@
 #include "settings/overall_results_window.h"
 #include "settings/results.h"
 #include "ui/app.h"
+#include "ui/recorded_boxes.h"
 
 using namespace tarvello;
 
@@ -20,8 +21,12 @@ protected:
     void SetUp() override {
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
+        ui::setMessageBoxes(&boxes);
     }
-    void TearDown() override { QDir::setCurrent(previousDir); }
+    void TearDown() override {
+        ui::setMessageBoxes(nullptr);
+        QDir::setCurrent(previousDir);
+    }
 
     void writeCounters(const char* file, std::initializer_list<std::pair<int, int>> values) {
         Seiseki c = {};
@@ -42,6 +47,7 @@ protected:
 
     QTemporaryDir dir;
     QString previousDir;
+    tarvello::testing::RecordedBoxes boxes;
     GameState s;
     SilentSound sound;
     ui::App app{s, sound};
@@ -97,6 +103,14 @@ TEST_F(OverallResultsWindowTest, AShortFileShowsWhatItHolds) {
     EXPECT_EQ(value(w.get(), "vNapoleonTaken"), "13");
     EXPECT_EQ(value(w.get(), "vNapoleonWinRate"), "0");
     EXPECT_EQ(readFileBytes(dir.filePath("seiseki.dat")).value(), "4,0,0,52,junk\r\n") << "only read";
+}
+
+TEST_F(OverallResultsWindowTest, AFileFarTooLargeShowsNothingAndSaysSo) {
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("Nseiseki.dat"), "4,0,0,52" + QByteArray(kMaxDataFileBytes, ' ')));
+    auto w = open(72);
+    EXPECT_EQ(value(w.get(), "vNapoleonCount"), "0");
+    EXPECT_EQ(boxes.informed, QStringList{fileTooLargeNotice(dir.filePath("Nseiseki.dat"))});
+    EXPECT_TRUE(boxes.informed.value(0).contains(QStringLiteral("大きすぎ")));
 }
 
 }  // namespace

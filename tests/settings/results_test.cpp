@@ -172,6 +172,8 @@ TEST(ResultsFile, ParsesWholeShortAndDamagedFiles) {
         {"blanks around fields", spaced, SeisekiRead::Whole, {{0, 100}, {30, 130}}, 31},
         {"fields after the 31st are ignored", numbered.trimmed() + ",7,8\r\n", SeisekiRead::Whole, {{30, 130}}, 31},
         {"fractions round to even", "2.5,3.5," + numbered.mid(8), SeisekiRead::Whole, {{0, 2}, {1, 4}}, 31},
+        {"a fraction too small for a double is 0", "0." + QByteArray(400, '0') + "1," + numbered.mid(4),
+         SeisekiRead::Whole, {{0, 0}, {1, 101}}, 31},
         {"too few fields", line({5, 6, 7}) + "\r\n", SeisekiRead::Damaged, {{0, 5}, {2, 7}}, 3},
         {"garbage stops the reading", "5,6,x7,8\r\n", SeisekiRead::Damaged, {{0, 5}, {1, 6}}, 2},
         {"beyond 16 bits", "5,40000,7\r\n", SeisekiRead::Damaged, {{0, 5}}, 1},
@@ -252,6 +254,19 @@ TEST_F(ResultsFileTest, ADamagedFileIsNeverOverwritten) {
     EXPECT_EQ(GameEndUpdate(s, path), ResultsUpdate::FileDamaged);
     EXPECT_EQ(SeriesEndUpdate(s, path), ResultsUpdate::FileDamaged);
     EXPECT_EQ(readFileBytes(path).value(), damaged);
+}
+
+TEST_F(ResultsFileTest, AFileFarTooLargeIsNeitherReadNorOverwritten) {
+    QByteArray huge = numberedFile();
+    huge.append(QByteArray(kMaxDataFileBytes, ' '));
+    ASSERT_TRUE(writeFileAtomic(path, huge));
+    Seiseki back;
+    EXPECT_EQ(readSeiseki(path, back), SeisekiRead::TooLarge);
+    EXPECT_EQ(changes(Seiseki{}, back), (std::map<int, int>{}));
+    GameState s = game(1, "1111111111").build();
+    EXPECT_EQ(GameEndUpdate(s, path), ResultsUpdate::FileTooLarge);
+    EXPECT_EQ(SeriesEndUpdate(s, path), ResultsUpdate::FileTooLarge);
+    EXPECT_EQ(readFileBytes(path, nullptr, kMaxSoundFileBytes).value(), huge);
 }
 
 TEST_F(ResultsFileTest, AFailedWriteIsReported) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -33,9 +35,16 @@ protected:
 
     QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
 
-    ToolRun run(const QStringList& args) const {
+    // fileSizeLimit: the tool's ulimit -f, in bytes (0: none).
+    ToolRun run(const QStringList& args, rlim_t fileSizeLimit = 0) const {
         QProcess p;
         p.setWorkingDirectory(dir_.path());
+        if (fileSizeLimit > 0) {
+            p.setChildProcessModifier([fileSizeLimit] {
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
         p.start(tool_, args);
         ToolRun r;
         if (!p.waitForFinished(30000)) return r;
@@ -141,6 +150,28 @@ TEST_F(ConvertTool, CheckPrintsTheRecordOrWhyItDoesNotLoad) {
     const ToolRun missing = run({"to-html", "missing.npf", "out.htm"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(path("out.htm")));
+}
+
+TEST_F(ConvertTool, RefusesInputFarTooLargeAndSaysSo) {
+    const QByteArray padding(kMaxDataFileBytes, ' ');
+    ASSERT_TRUE(writeFileAtomic(path("big.txt"), pastedPart().toUtf8() + padding));
+    ASSERT_TRUE(writeFileAtomic(path("big.npf"), bytes("game.npf") + padding));
+    const ToolRun runs[] = {run(QStringList{"from-text", "big.txt", "x.npf"} + kContract),
+                            run({"check", "big.npf"}), run({"to-text", "big.npf", "x.txt"})};
+    for (const ToolRun& r : runs) {
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(fileTooLargeText())) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("x.npf")));
+    EXPECT_FALSE(QFileInfo::exists(path("x.txt")));
+}
+
+TEST_F(ConvertTool, ASaveOverTheFileSizeLimitFailsWithItsMessage) {
+    ASSERT_TRUE(writeFileAtomic(path("out.htm"), "old"));
+    const ToolRun r = run({"to-html", "game.npf", "out.htm", "--force"}, 1024);
+    EXPECT_EQ(r.exitCode, 1) << "the tool must end by itself, not by SIGXFSZ";
+    EXPECT_TRUE(r.err.contains(kFileError)) << r.err.toStdString();
+    EXPECT_EQ(bytes("out.htm"), "old");
 }
 
 TEST_F(ConvertTool, WrongCommandsAreRefusedWithUsageAndWriteNothing) {
