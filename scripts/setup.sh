@@ -4,7 +4,7 @@
 TARVELLO_PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xvfb xauth
-  ccache qt6-translations-l10n)
+  ccache qt6-translations-l10n desktop-file-utils appstream dpkg-dev)
 
 tarvello_missing_packages() {
   local missing=() p
