@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/text_file.h"
 #include "ui/game_window.h"
+#include "net/net_window.h"
 #include "records/chooser_window.h"
 #include "records/npf_txt_window.h"
 #include "records/record_input_window.h"
@@ -45,8 +46,7 @@ namespace {
 using tarvello::ui::App;
 using tarvello::ui::WindowId;
 
-// Every window the menu and the game can open; the ones missing here (the
-// network game) open as a placeholder that leads back to the menu.
+// Every window the menu and the game can open.
 void registerWindows(App& app) {
     using namespace tarvello;
     app.registerWindow(WindowId::Menu, makeMenuWindow);
@@ -61,6 +61,7 @@ void registerWindows(App& app) {
     app.registerWindow(WindowId::Rule, makeRuleWindow);
     app.registerWindow(WindowId::SeriesResults, makeSeriesResultsWindow);
     app.registerWindow(WindowId::OverallResults, makeOverallResultsWindow);
+    app.registerWindow(WindowId::Network, net::makeNetWindow);
 }
 
 // Windows hand over to one another by showing the next before closing

@@ -8,6 +8,7 @@ NetSession::NetSession(const int16_t (&rules)[20], Tick now) : sched_(now) {
     // The table plays with the rules in memory when the window opens; the
     // host's rule window and the rules message change them from then on.
     std::copy(std::begin(rules), std::end(rules), s_.game.g.intRule);
+    std::fill(std::begin(s_.game.g.intBafuda), std::end(s_.game.g.intBafuda), kEmpty);
 }
 
 NetSession::~NetSession() = default;

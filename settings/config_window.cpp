@@ -1,6 +1,9 @@
 #include "settings/config_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -104,7 +107,7 @@ void ConfigWindow::build() {
         {"クラブ伝説", 1200},       {"ノートランプ", 1560}, {"ジョーカー請求", 1920},
         {"プレイヤー位置", 2280},   {"試合数", 2640},       {"ゲームスピード", 3000},
     };
-    for (const Row& row : rows) captionBox(this, QString::fromUtf8(row.caption), kCaptionX, row.y, kCaptionW);
+    for (int i = 0; i < 9; ++i) captions_[i] = captionBox(this, QString::fromUtf8(rows[i].caption), kCaptionX, rows[i].y, kCaptionW);
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -171,6 +174,65 @@ void ConfigWindow::build() {
     lPath->hide();
 }
 
+ConfigWindow::ConfigWindow(ui::App& app, NetRuleForm form) : ui::ActivityWindow(app), net_(std::move(form)) {
+    setObjectName(QStringLiteral("fConfig"));
+    ui::fixWindow(this, 4200, 5535, QStringLiteral("コンフィグ設定"), true);
+    build();
+    loadNetwork();
+}
+
+int16_t* ConfigWindow::rules() { return net_ ? net_->rules : app_.state().intRule; }
+
+void ConfigWindow::closeEvent(QCloseEvent* e) {
+    if (net_) QWidget::closeEvent(e);
+    else ui::ActivityWindow::closeEvent(e);
+}
+
+void ConfigWindow::loadNetwork() {
+    // No name, seat or speed at the table, and no way back to the menu: the
+    // rows go and the rest close up.
+    Text2->hide();
+    cCancel->hide();
+    for (QWidget* w : {captions_[0], captions_[6], captions_[8]}) w->hide();
+    for (const char* name : {"Command6", "Command7"}) findChild<QPushButton*>(QString::fromLatin1(name))->hide();
+    Text10->hide();
+    Label5->hide();
+    constexpr double kRowStep = 360;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        int up = 0;
+        for (double below : {480.0, 2640.0, 3600.0})
+            if (w->y() >= ui::px(below)) up += ui::px(kRowStep);
+        w->move(w->x(), w->y() - up);
+    }
+    setFixedSize(width(), height() - 3 * ui::px(kRowStep));
+    cWrite->setText(net_->host ? QStringLiteral("ルール設定") : QStringLiteral("確認"));
+    cWrite->move((width() - cWrite->width()) / 2, cWrite->y());
+    disconnect(cWrite, nullptr, this, nullptr);
+    connect(cWrite, &QPushButton::clicked, this, &ConfigWindow::writeNetwork);
+    if (!net_->editable) {
+        for (const char* name : {"Command4", "Command9", "Command10", "Command5", "Command8"})
+            findChild<QPushButton*>(QString::fromLatin1(name))->hide();
+        for (QLineEdit* box : points_) {
+            box->setReadOnly(true);
+            box->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    showValues(true);
+}
+
+void ConfigWindow::writeNetwork() {
+    if (net_->editable) {
+        int16_t* r = rules();
+        auto toRule = [](const QString& text) {
+            return static_cast<int16_t>(std::clamp<long>(std::lround(LeadingNumber(text)), INT16_MIN, INT16_MAX));
+        };
+        for (int i = 0; i < 7; ++i) r[4 + i] = toRule(points_[i]->text());
+        r[13] = toRule(Text11->text());
+        if (net_->onSet) net_->onSet();
+    }
+    close();
+}
+
 void ConfigWindow::loadOrdinary() {
     path_ = dataPath(kConfigFileName);
     lPath->setText(path_);
@@ -181,9 +243,8 @@ void ConfigWindow::loadOrdinary() {
 }
 
 void ConfigWindow::showValues(bool fromFile) {
-    const GameState& s = app_.state();
-    const int16_t* r = s.intRule;
-    if (r[0] == 1) Label1->setText(QStringLiteral("なし"));
+    const int16_t* r = rules();
+    if (app_.state().intRule[0] == 1) Label1->setText(QStringLiteral("なし"));
     Label2->setText(onOff(r[1] == 0));
     if (r[2] == 0 || r[2] == 1) Label3->setText(onOff(r[2] == 1));
     if (r[14] == 0 || r[14] == 1) Label6->setText(onOff(r[14] == 0));
@@ -236,13 +297,13 @@ void ConfigWindow::cycleMusic() {
 }
 
 void ConfigWindow::cycleYoromeki() {
-    int16_t& v = app_.state().intRule[1];
+    int16_t& v = rules()[1];
     v = static_cast<int16_t>((v + 1) % 2);
     Label2->setText(onOff(v == 0));
 }
 
 void ConfigWindow::cycleNoTrump() {
-    int16_t& v = app_.state().intRule[14];
+    int16_t& v = rules()[14];
     v = static_cast<int16_t>((v + 1) % 2);
     Label6->setText(onOff(v == 0));
 }
@@ -252,11 +313,11 @@ void ConfigWindow::cycleClub() {
     // replaced by the one the label offers next.
     const bool on = Label3->text() != QStringLiteral("あり");
     Label3->setText(onOff(on));
-    app_.state().intRule[2] = on ? 1 : 0;
+    rules()[2] = on ? 1 : 0;
 }
 
 void ConfigWindow::cycleJoker() {
-    int16_t& v = app_.state().intRule[3];
+    int16_t& v = rules()[3];
     v = static_cast<int16_t>((v + 1) % 2);
     Label4->setText(v != 0 ? QStringLiteral("スペード３") : QStringLiteral("クラブ３"));
 }
@@ -268,7 +329,7 @@ void ConfigWindow::cycleSeat() {
 }
 
 void ConfigWindow::cycleGames() {
-    int16_t& v = app_.state().intRule[13];
+    int16_t& v = rules()[13];
     v = static_cast<int16_t>((v + 1) % 7);
     setBoxText(Text11, QString::number(v));
 }

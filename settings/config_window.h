@@ -4,6 +4,9 @@
 // writes config.dat, from which the next game reads the settings.
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "ui/widgets.h"
 
@@ -13,12 +16,31 @@ class QPushButton;
 
 namespace tarvello {
 
-// Closed from the window manager it goes back to the menu, as "キャンセル" does.
+// The same window as the rule dialog of network play: it edits the table's
+// rules in memory and writes no file. Its button reads "ルール設定" on the
+// host, which takes the typed points and has them sent; "確認" on a client,
+// where (as on the host during a game) only the music can be changed.
+struct NetRuleForm {
+    int16_t* rules = nullptr;  // the table's 20 rule values
+    bool host = false;
+    bool editable = false;
+    std::function<void()> onSet;  // after "ルール設定" took the values
+};
+
+// Closed from the window manager it goes back to the menu, as "キャンセル" does
+// (in network play it only closes).
 class ConfigWindow : public ui::ActivityWindow {
 public:
     explicit ConfigWindow(ui::App& app);
+    ConfigWindow(ui::App& app, NetRuleForm form);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    int16_t* rules();
+    void loadNetwork();
+    void writeNetwork();
     void build();
     void loadOrdinary();
     // The values in memory. With the file read, every control is filled;
@@ -52,6 +74,8 @@ private:
     QLabel* lPath = nullptr;
     QPushButton* cWrite = nullptr;
     QPushButton* cCancel = nullptr;
+    QWidget* captions_[9] = {};  // the rows' caption boxes, top to bottom
+    std::optional<NetRuleForm> net_;
 };
 
 QWidget* makeConfigWindow(ui::App& app);

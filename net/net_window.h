@@ -1,0 +1,106 @@
+#pragma once
+// fNet: the network table. It draws the NetSession's state (seats, names,
+// message list, menus) and hands every click, key and menu entry to it
+// through the socket adapter; nothing here decides a rule.
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "net/socket_qt.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace tarvello::ui {
+class App;
+class PictureBox;
+class TextPlate;
+}  // namespace tarvello::ui
+
+namespace tarvello::net {
+
+class NetWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // listenAddress: where the host listens; empty for every interface.
+    explicit NetWindow(ui::App& app, const QString& listenAddress = {});
+    ~NetWindow() override;
+
+    SocketAdapter& adapter() { return *adapter_; }
+    NetSession& session() { return adapter_->session(); }
+
+    // "ゲーム終了" ends the program; tests replace the ending.
+    void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+
+    // Menu entries, as the menus call them.
+    void openHostDialog();
+    void openJoinDialog();
+    void openRules();
+    void openChatLog();
+    void openMonitor();
+    void showDebug(DebugText which);
+    void sendChat();
+
+public slots:
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildTable();
+    void buildMenus();
+    void act(const std::function<void(NetSession&, Tick)>& event) { adapter_->act(event); }
+    QAction* addAction(QMenu* menu, const QString& text, const char* name, std::function<void()> fn);
+
+    ui::App& app_;
+    SocketAdapter* adapter_ = nullptr;
+    std::function<void()> quit_;
+
+    std::array<QWidget*, 5> iJunban_{};
+    std::array<QLabel*, 5> tName_{};
+    std::array<ui::TextPlate*, 5> lYakusyoku_{};
+    std::array<ui::TextPlate*, 5> lYakufuda_{};
+    std::array<QWidget*, 5> iSengenSuit_{};
+    std::array<ui::PictureBox*, 5> iBafuda_{};
+    std::array<ui::PictureBox*, 13> iTefuda_{};
+    std::array<QLabel*, 13> tTefuda_{};
+    std::array<ui::PictureBox*, 3> iSutefuda_{};
+    ui::PictureBox* iKirifuda_ = nullptr;
+    ui::PictureBox* iDaifudaSuit_ = nullptr;
+    ui::PictureBox* iMove_ = nullptr;
+    ui::TextPlate* lSengenMaisu_ = nullptr;
+    ui::TextPlate* lFukukan_ = nullptr;
+    ui::TextPlate* lGames_ = nullptr;
+    ui::TextPlate* lComment_ = nullptr;
+    QPushButton* cCancel_ = nullptr;
+    QPushButton* cReload_ = nullptr;
+    QLineEdit* tKey_ = nullptr;
+    QLineEdit* tChat_ = nullptr;
+    QListWidget* lChatLog_ = nullptr;
+
+    QMenu* mConnect_ = nullptr;
+    QAction* mStart_ = nullptr;
+    QAction* mRule_ = nullptr;
+    QMenu* mServerCommand_ = nullptr;
+    QMenu* mClientCommand_ = nullptr;
+    QAction* mHaifuResend_ = nullptr;
+    QMenu* mSengenResend_ = nullptr;
+    QAction* mFukukanResend_ = nullptr;
+    QAction* mFuseResend_ = nullptr;
+    QAction* mPlayResend_ = nullptr;
+    std::array<QAction*, 6> mPlayer_{};
+    std::array<QAction*, 6> mSetTimes_{};
+
+    QPointer<QWidget> hostDialog_, joinDialog_, chatLog_, monitor_, rules_;
+};
+
+QWidget* makeNetWindow(ui::App& app);
+
+}  // namespace tarvello::net
