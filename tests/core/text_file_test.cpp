@@ -7,7 +7,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/text_file.h"
 
@@ -114,4 +121,93 @@ TEST(AtomicWriteDeathTest, ASaveOverTheFileSizeLimitFailsAndKeepsTheOldFile) {
     EXPECT_EXIT(std::_Exit(saveUnderFileSizeLimit(path) ? 1 : 0), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(readFileBytes(path).value(), "old\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"seiseki.dat"});
+}
+
+namespace {
+
+// Permissions do not stop root, and the suite may run as root (it does on
+// the build machines). These steps run as an ordinary user: in this process
+// when it is one, otherwise in a child process that gives up root for
+// "nobody" before it runs the step.
+struct OrdinaryUser {
+    uid_t uid = getuid();
+    gid_t gid = getgid();
+    bool switches = geteuid() == 0;
+
+    static OrdinaryUser find() {
+        OrdinaryUser user;
+        if (!user.switches) return user;
+        if (const passwd* pw = getpwnam("nobody")) {
+            user.uid = pw->pw_uid;
+            user.gid = pw->pw_gid;
+        } else {
+            user.uid = user.gid = 65534;
+        }
+        return user;
+    }
+
+    // Hands the path to the user who will run the step.
+    void give(const QString& path) const {
+        if (switches) ASSERT_EQ(chown(QFile::encodeName(path).constData(), uid, gid), 0) << path.toStdString();
+    }
+
+    // True when the step returned true.
+    bool run(const std::function<bool()>& step) const {
+        if (!switches) return step();
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool dropped = setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0 && getuid() != 0;
+            _exit(!dropped ? 2 : step() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the step did not run as an ordinary user";
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+};
+
+void setMode(const QString& path, mode_t mode) { ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0); }
+
+QStringList entries(const QString& dir) { return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+}  // namespace
+
+// The new content goes to a file of its own beside the old one, which is
+// then renamed over it. When that last rename is refused, the old file
+// stays whole, the caller hears of it and nothing is left behind. A rename
+// is refused here by a shared folder with the sticky bit (as /tmp has) whose
+// file belongs to another user: anyone may add a file to the folder, but only
+// the owner may replace that one, however writable it is.
+TEST(AtomicWrite, AFinalRenameThatFailsKeepsTheOldFile) {
+    const OrdinaryUser user = OrdinaryUser::find();
+    if (!user.switches) GTEST_SKIP() << "needs a file of another user: run the suite as root to take this case";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("seiseki.dat");
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    setMode(path, 0666);
+    setMode(dir.path(), 01777);
+    EXPECT_FALSE(user.run([&path] { return writeFileAtomic(path, "new\r\n"); }));
+    EXPECT_EQ(readFileBytes(path).value(), QByteArray("old\r\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("seiseki.dat")});
+    // The same folder takes a new file: the write itself was never the problem.
+    EXPECT_TRUE(user.run([&dir] { return writeFileAtomic(dir.filePath("other.dat"), "new\r\n"); }));
+}
+
+// A folder the user may not write to cannot take the new file beside the
+// old one; the old file is not written over in place instead, even though it
+// is writable itself.
+TEST(AtomicWrite, AReadOnlyFolderKeepsItsWritableFile) {
+    const OrdinaryUser user = OrdinaryUser::find();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config.dat");
+    ASSERT_TRUE(writeFileAtomic(path, "old\r\n"));
+    user.give(path);
+    user.give(dir.path());
+    setMode(path, 0666);
+    setMode(dir.path(), 0555);
+    EXPECT_FALSE(user.run([&path] { return writeFileAtomic(path, "new\r\n"); }));
+    setMode(dir.path(), 0755);
+    EXPECT_EQ(readFileBytes(path).value(), QByteArray("old\r\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("config.dat")});
 }

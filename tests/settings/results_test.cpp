@@ -175,6 +175,8 @@ TEST(ResultsFile, ParsesWholeShortAndDamagedFiles) {
         {"a fraction too small for a double is 0", "0." + QByteArray(400, '0') + "1," + numbered.mid(4),
          SeisekiRead::Whole, {{0, 0}, {1, 101}}, 31},
         {"too few fields", line({5, 6, 7}) + "\r\n", SeisekiRead::Damaged, {{0, 5}, {2, 7}}, 3},
+        {"thirty fields, the last one missing", numbered.left(numbered.lastIndexOf(',')) + "\r\n",
+         SeisekiRead::Damaged, {{0, 100}, {29, 129}}, 30},
         {"garbage stops the reading", "5,6,x7,8\r\n", SeisekiRead::Damaged, {{0, 5}, {1, 6}}, 2},
         {"beyond 16 bits", "5,40000,7\r\n", SeisekiRead::Damaged, {{0, 5}}, 1},
         {"an empty field between commas", "5,,7\r\n", SeisekiRead::Damaged, {{0, 5}}, 1},
