@@ -127,7 +127,7 @@ void NetSession::seated() {
     s_.menus.rule = s_.menus.clientCommand = true;
     const int seat = s_.intPortIndex + 1;
     s_.names[seat] = myName_;
-    s_.game.g.intPlayerSeat = static_cast<int16_t>(seat);
+    openTable(s_.game, seat);
     s_.game.strJokyo = NetStatus::Waiting;
     push(Effect::joinDone());
 }
@@ -164,6 +164,7 @@ void NetSession::clientMessage(const QString& text) {
     } else {
         // 札, ナ, 副, 伏, タ: the game applies each where its status, turn
         // and record let it (a later copy of a broadcast falls through).
+        clientGameMessage(*msg);
     }
 }
 

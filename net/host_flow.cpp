@@ -31,14 +31,14 @@ bool NetSession::host(const QString& name, const QString& portText, const QStrin
     s_.role = Role::Host;
     s_.basePort = *base;
     for (int seat = 1; seat <= kHostPorts; ++seat) push(Effect::listen(seat, *base + seat - 1));
+    openTable(s_.game, 0);
     s_.game.strJokyo = NetStatus::Waiting;
-    s_.game.g.intPlayerSeat = 0;
     systemLog(QStringLiteral("接続要求を受け付けました。ポート：%1 IPアドレス：%2").arg(*base).arg(localAddress));
     s_.menus.connect = false;
     s_.menus.start = s_.menus.rule = s_.menus.serverCommand = true;
     s_.menus.reloadVisible = true;
     s_.names[0] = cleanName(name, 0);
-    s_.bMancom[0] = true;
+    s_.bMancom[0] = !computerLocal_;
     return true;
 }
 
@@ -77,16 +77,13 @@ void NetSession::hostMessage(int conn, const QString& text) {
         sched_.spawn(chatLogS(cut, encode(cut)));
     } else if (auto* bid = std::get_if<BidMsg>(&*msg)) {
         if (bid->seat != conn) return;
-        // The game records the bid if it fits the bidding, closes its gate
-        // (the turn moves on) and broadcasts it.
+        hostGameMessage(conn, *msg);
     } else if (std::holds_alternative<AdjutantMsg>(*msg) || std::holds_alternative<DiscardsMsg>(*msg)) {
         if (conn != s_.game.g.intNapoleon) return;
-        // The game takes the adjutant card in "副官指名" and the discards in
-        // "伏せ札選択", after checking them against the Napoleon's cards.
+        hostGameMessage(conn, *msg);
     } else if (auto* play = std::get_if<PlayMsg>(&*msg)) {
         if (play->seat != conn) return;
-        // The game takes the card if the trick, the turn and the hand allow
-        // it, records it (closing the gate) and broadcasts it.
+        hostGameMessage(conn, *msg);
     }
 }
 
@@ -157,7 +154,9 @@ void NetSession::keepSent(const QString& text) {
     if (text.isEmpty()) return;
     switch (text[0].unicode()) {
     case kDealHeader:
-        // A new deal: what was kept of the last game no longer applies.
+        // A new deal: what was kept of the last game no longer applies. The
+        // same deal sent again keeps the bids and cards kept since.
+        if (text == lastDeal_) break;
         lastDeal_ = text;
         lastAdjutant_.clear();
         lastDiscards_.clear();
@@ -198,19 +197,13 @@ void NetSession::startGame(Tick now) {
     enter(now);
     if (s_.role != Role::Host || s_.status() != NetStatus::Waiting) return;
     s_.menus.start = false;
-    s_.game.strJokyo = NetStatus::BeforeDeal;
+    net::startGame(s_.game);
     sched_.spawn(whatDoServer());
 }
 
 void NetSession::rerunStep(Tick now) {
     enter(now);
     if (s_.role == Role::Host) sched_.spawn(whatDoServer());
-}
-
-Task NetSession::whatDoServer() {
-    // The game's steps for each status (deal, computer bids and cards)
-    // belong here; a status without a step does nothing.
-    co_return;
 }
 
 void NetSession::setSetTimes(int copies) {
@@ -247,8 +240,10 @@ void NetSession::resendDeal(Tick now) {
 void NetSession::resendBid(int seat, Tick now) {
     enter(now);
     if (s_.role != Role::Host || seat < 0 || seat >= kSeats || lastDeal_.isEmpty()) return;
-    // A seat that has not bid in this game stands as a pass.
-    const QString text = lastBid_[seat].isEmpty() ? encode(BidMsg{seat, kPass}) : lastBid_[seat];
+    // A seat that has not bid in this game has nothing to send: a pass made
+    // up for it would be taken as its move by a machine waiting for it.
+    if (lastBid_[seat].isEmpty()) return;
+    const QString text = lastBid_[seat];
     s_.strSendData = text;
     sched_.spawn(sendToTarget(text, false));
 }

@@ -156,6 +156,8 @@ void arrayHaifu(TableGame& n) {
 
 bool takeDeal(TableGame& n, const std::array<int16_t, kDealCards>& order) {
     if (n.strJokyo != NetStatus::Waiting) return false;
+    // The deal of the game just played, sent again late, is not a new game.
+    if (std::equal(order.begin(), order.end(), n.intHaifuJun)) return false;
     bool seen[kDealCards] = {};
     for (int16_t c : order) {
         if (c < 0 || c > kJoker || seen[c]) return false;

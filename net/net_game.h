@@ -88,8 +88,8 @@ void startGame(TableGame& n);
 // time plus the small number k, the "クラブ伝説" kitty when the rule says so.
 void arrayHaifu(TableGame& n);
 // A client takes the host's deal order, only while "人待ち"; false (and
-// nothing changed) when the status is not that or the order is not the 53
-// cards once each.
+// nothing changed) when the status is not that, the order is not the 53
+// cards once each, or it is the deal of the game just played.
 bool takeDeal(TableGame& n, const std::array<int16_t, kDealCards>& order);
 // The deal shown: hands sorted, bidding opens with seat 0 (status
 // "ナポレオン宣言"), every seat's computer bidding limit worked out.

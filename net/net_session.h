@@ -17,6 +17,7 @@
 
 #include "net/clock.h"
 #include "net/net_state.h"
+#include "net/net_tricks.h"
 #include "net/protocol.h"
 #include "net/scheduler.h"
 #include "net/stream_reader.h"
@@ -119,6 +120,21 @@ public:
     // The client's send routine: one copy to the host.
     void sendToHost(const QString& text);
 
+    // ---- The game (game_flow.cpp) -----------------------------------------
+    // The local player's moves, from the window's dialogs, clicks and keys.
+    void localBid(int value, Tick now);            // fSuit: a suit button, or "パス" (0)
+    void localAdjutant(int card, Tick now);        // fFukukan
+    HandClick localHandClick(int slot, Tick now);  // the hand, its key labels, tKey
+    HandClick localJokerSuit(int suit, Tick now);  // fSuit's suit form after leading the Joker
+    bool localCancelDiscard(Tick now);             // "キャンセル"
+    // The local seat played by the computer players, as the host plays a
+    // computer seat (the headless seat).
+    void setComputerPlaysLocalSeat(bool on);
+    // Games finished at this table since the session began, and how the
+    // last one ended.
+    int gamesFinished() const { return gamesFinished_; }
+    const GameResult& lastResult() const { return lastResult_; }
+
     // ---- Both ------------------------------------------------------------
     void onArrival(int conn, QByteArrayView bytes, Tick now);
     void onClosed(int conn, Tick now);
@@ -147,8 +163,20 @@ private:
     Task reloadTask();
     Task rulesSetTask();
     Task chatLogS(ChatMsg msg, QString raw);
-    // The host's step for the current status; the game's steps go here.
+    // The host's step for the current status (WhatDoServer), and the moves
+    // it takes (game_flow.cpp).
     Task whatDoServer();
+    Task hostDeal();
+    Task hostDecidesNapoleon();
+    Task computerMove(SeatAction action, int seat);
+    Task hostBid(int seat, int value);
+    Task hostAdjutant(int card);
+    Task localAdjutantOnHost(int card);
+    Task hostDiscards(std::array<int16_t, 3> cards);
+    Task broadcastDiscards(std::array<int16_t, 3> cards);
+    Task hostPlays(int seat, int card);
+    void hostGameMessage(int conn, const ToHost& msg);
+    void gameEnded(const GameResult& r);
     void keepSent(const QString& text);
     QString nameList() const;
     QString rulesText() const;
@@ -156,6 +184,10 @@ private:
 
     // Client.
     void clientMessage(const QString& text);
+    void clientGameMessage(const ToClient& msg);
+    void maybeComputerMovesLocally();
+    Task localComputerMove(SeatAction action);
+    void localMove(const HandClick& click);
     void startAttempt();
     void attemptFailed();
     void seated();
@@ -176,6 +208,12 @@ private:
     // Host: the last copy of each game message broadcast, for the resends.
     QString lastDeal_, lastAdjutant_, lastDiscards_, lastPlay_;
     std::array<QString, kSeats> lastBid_;
+
+    // The game.
+    bool computerLocal_ = false;
+    int gamesFinished_ = 0;
+    GameResult lastResult_;
+    uint64_t localMoveKey_ = ~uint64_t{0};
 
     // Client.
     Link link_ = Link::Idle;

@@ -75,6 +75,9 @@ TEST(NetDeal, AClientTakesOnlyAWholeDealAndOnlyWhileWaiting) {
     EXPECT_EQ(n.strJokyo, NetStatus::Waiting);
     EXPECT_TRUE(takeDeal(n, good));
     EXPECT_FALSE(takeDeal(n, good)) << "a second copy of the deal";
+    TableGame after = n;
+    after.strJokyo = NetStatus::Waiting;  // the game has ended
+    EXPECT_FALSE(takeDeal(after, good)) << "the finished game's deal sent again late";
     Dealing(n);
     EXPECT_EQ(n.strJokyo, NetStatus::Bidding);
     EXPECT_EQ(n.g.intJunban, 0);

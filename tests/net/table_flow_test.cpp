@@ -276,7 +276,7 @@ TEST(TableFlow, NobodyIsSeatedWhileAGameRuns) {
     t.hostUp();
     t.join(t.client(0), q("Aki"));
     t.host->startGame(t.now);
-    EXPECT_EQ(t.host->state().status(), NetStatus::BeforeDeal);
+    EXPECT_EQ(t.host->state().status(), NetStatus::Bidding) << "dealt at once";
     EXPECT_FALSE(t.host->state().menus.start);
     t.client(1).join(q("Bo"), q("host.lan"), {}, t.now);
     t.run(3000);
@@ -355,7 +355,8 @@ TEST(TableFlow, ReloadOnlyBetweenGames) {
     t.sent.clear();
     t.host->reload(t.now);
     t.run(2000);
-    EXPECT_TRUE(t.sent.empty());
+    // The game's own messages go out; no names or rules.
+    for (const QString& text : t.sentTo(2)) EXPECT_TRUE(!text.startsWith(u'名') && !text.startsWith(u'ル')) << text.toStdString();
 }
 
 TEST(TableFlow, RulesAreClampedOnTheWayAndCheckedOnArrival) {

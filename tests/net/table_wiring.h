@@ -103,6 +103,20 @@ public:
     std::vector<QString> hostBoxes, clientBoxes;
     std::vector<QString> toHost;                  // client → host, every text
     bool hostSendsSeated = true;                  // false: a host that never says 接
+    // How many times a text arrives: 0 lost, 2 and more duplicated (null:
+    // once). toHost tells the direction.
+    std::function<int(bool toHost, const QString& text)> copies;
+
+    // The client's connection drops, as when its program ends.
+    void leave(NetSession& c) {
+        auto it = seatOf.find(&c);
+        if (it == seatOf.end()) return;
+        const int seat = it->second;
+        seatOf.erase(it);
+        c.onClosed(0, now);
+        host->onClosed(seat, now);
+        settle();
+    }
 
 private:
     bool pumpEffects(NetSession& s, bool isHost) {
@@ -116,7 +130,8 @@ private:
         case Effect::Kind::Send:
             if (!hostSendsSeated && e.text == QStringLiteral("接")) break;
             sent[e.conn].push_back(e.text);
-            if (NetSession* c = atSeat(e.conn)) c->onArrival(0, toShiftJis(e.text), now);
+            for (int n = copies ? copies(false, e.text) : 1; n > 0; --n)
+                if (NetSession* c = atSeat(e.conn)) c->onArrival(0, toShiftJis(e.text), now);
             break;
         case Effect::Kind::Listen: listening[e.conn] = e.port; break;
         case Effect::Kind::Accept: listening.erase(e.conn); break;
@@ -136,7 +151,8 @@ private:
         switch (e.kind) {
         case Effect::Kind::Send:
             toHost.push_back(e.text);
-            if (auto it = seatOf.find(&c); it != seatOf.end()) host->onArrival(it->second, toShiftJis(e.text), now);
+            for (int n = copies ? copies(true, e.text) : 1; n > 0; --n)
+                if (auto it = seatOf.find(&c); it != seatOf.end()) host->onArrival(it->second, toShiftJis(e.text), now);
             break;
         case Effect::Kind::Close:
             if (auto it = seatOf.find(&c); it != seatOf.end()) {
