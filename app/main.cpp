@@ -111,11 +111,13 @@ int answerHelpOrVersion(int argc, char** argv) {
     return 2;
 }
 
-// The sounds beside the program; without them the game is silent.
+// The sounds beside the program; without them the game looks in the data
+// folder, where the sounds used to be copied, and is silent when they are
+// not there either.
 void findSounds() {
     const QString folder = tarvello::findSoundFolder(QCoreApplication::applicationDirPath());
     tarvello::setSoundFolder(folder);
-    if (folder.isEmpty()) qCWarning(lcFiles) << "no sound folder beside the program; sounds and music are off";
+    if (folder.isEmpty()) qCWarning(lcFiles) << "no sound folder beside the program; looking in the data folder";
     else qCInfo(lcFiles).noquote() << "sound folder:" << folder;
 }
 
@@ -152,6 +154,9 @@ int main(int argc, char** argv) {
     const tarvello::DataFolder data(options.dataFolder.isEmpty() ? tarvello::defaultDataFolder()
                                                                   : options.dataFolder);
     QDir::setCurrent(data.path());
+    if (!data.isUsable())
+        qCWarning(lcFiles).noquote() << "cannot write in" << data.wanted() << "- this run keeps its files in"
+                                     << data.path() << "until it ends";
     qCInfo(lcFiles).noquote() << "data folder:" << data.path();
     findSounds();
 

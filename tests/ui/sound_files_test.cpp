@@ -1,8 +1,13 @@
 #include "ui/sound_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "ui/music_player.h"
+#include "ui/sound_qt.h"
 
 namespace tarvello {
 namespace {
@@ -26,6 +31,22 @@ TEST(SoundFiles, NamesFilesInTheChosenFolderOrTheWorkingFolder) {
     EXPECT_EQ(soundPath(QStringLiteral("card.wav")), QStringLiteral("/opt/sounds/card.wav"));
     setSoundFolder({});
     EXPECT_EQ(soundPath(QStringLiteral("card.wav")), QDir::current().filePath(QStringLiteral("card.wav")));
+}
+
+// A game whose sound folder has gone plays nothing and never waits for it.
+TEST(SoundFiles, AMissingSoundFolderIsSilentAndPrompt) {
+    setSoundFolder(QStringLiteral("/nonexistent/share/tarvello"));
+    MusicPlayer music;
+    GameState state;
+    QtSoundPlayer player(music, state);
+    QElapsedTimer clock;
+    clock.start();
+    for (int code : {0, 1, 2, 3, 50, 51, 52, 53, 55, 61, 62, 63}) {
+        player.Sound(code, 2);
+        EXPECT_FALSE(music.isPlaying()) << code;
+    }
+    EXPECT_LT(clock.elapsed(), 3000);
+    setSoundFolder({});
 }
 
 }  // namespace
