@@ -139,6 +139,11 @@ void Yakusyoku(GameState& s, GameHost& host, int card) {
 }
 
 void cpuNapoleonKitty(GameState& s, GameHost& host) {
+    napoleonTakesKitty(s, host);
+    napoleonDiscards(s, nullptr);
+}
+
+void napoleonTakesKitty(GameState& s, GameHost& host) {
     const int p = s.intNapoleon;
     const int c = s.intFukukanCard;
     const int t = s.intSengenSuit;
@@ -168,10 +173,24 @@ void cpuNapoleonKitty(GameState& s, GameHost& host) {
     v.kittyVisible = true;
     SilentAll(s);
     Yakusyoku(s, host, c);
+}
 
+void napoleonDiscards(GameState& s, const int16_t* chosen) {
+    const int p = s.intNapoleon;
+    const int t = s.intSengenSuit;
+    int k = 0;
+    if (chosen != nullptr && p >= 0 && p <= 4) {
+        const bool distinct = chosen[0] != chosen[1] && chosen[0] != chosen[2] && chosen[1] != chosen[2];
+        bool held = distinct;
+        for (int i = 0; i < 3; ++i) held = held && chosen[i] >= 0 && chosen[i] <= 52 && holds(s, p, chosen[i]);
+        if (held) {
+            for (; k < 3; ++k) cpuDiscard(s, p, k, chosen[k]);
+        } else {
+            ++s.illegalChoiceCount;
+        }
+    }
     // Plain side cards go first (not trump, not the left bower, no 2 and no
     // ace), then whatever comes first in deal order, never the Joker.
-    int k = 0;
     if (p >= 0 && p <= 4) {
         for (int card = 0; card <= 50 && k < 3; ++card) {
             const bool plain = card / 13 != t && card != leftBower(t) && card % 13 != 0 && card % 13 != 12;

@@ -25,6 +25,12 @@ void Yakusyoku(GameState& s, GameHost& host, int card);
 // Phase 12: the computer Napoleon announces his card, takes the kitty,
 // learns the roles and discards three cards.
 void cpuNapoleonKitty(GameState& s, GameHost& host);
+// The same in its two steps, for a Napoleon who chooses his own discards:
+// the announcement, the kitty and the roles; then the three discards
+// (`chosen`, or the character's own when null or not three distinct cards
+// of his hand), after which he leads the first trick.
+void napoleonTakesKitty(GameState& s, GameHost& host);
+void napoleonDiscards(GameState& s, const int16_t* chosen);
 
 // The human Napoleon's choice (phase 1).
 void startHumanAdjutantChoice(GameState& s);

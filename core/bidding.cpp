@@ -78,6 +78,24 @@ void humanBid(GameState& s, int button) {
     s.timer1Enabled = true;
 }
 
+namespace {
+
+// Seat p has bid or passed: its balloon and face say which, and the turn
+// moves on.
+void speak(GameState& s, int p) {
+    if (s.intNapoleon == p) {
+        showBid(s, p);
+        s.intSengenSeat = static_cast<int16_t>(p);
+        hyojo(s, p, 1);
+    } else {
+        Fukidasi(s, p, "パスします");
+        hyojo(s, p, 2);
+    }
+    nextSpeaker(s);
+}
+
+}  // namespace
+
 void Sengen(GameState& s) {
     const int p = s.intJunban;
     if (p < 0 || p > 4) return;
@@ -97,15 +115,25 @@ void Sengen(GameState& s) {
         }
     }
     if (s.intSengenSuit == 4) s.intSengenSuit = kNoTrump;
-    if (s.intNapoleon == p) {
-        showBid(s, p);
-        s.intSengenSeat = static_cast<int16_t>(p);
-        hyojo(s, p, 1);
-    } else {
-        Fukidasi(s, p, "パスします");
-        hyojo(s, p, 2);
+    speak(s, p);
+}
+
+bool isAllowedBid(const GameState& s, int count, int suit) {
+    const bool suitOk = (suit >= 0 && suit <= 3) || (suit == kNoTrump && s.intRule[14] == 0);
+    return suitOk && count <= 20 && isHigherBid(count, suit, s.intSengenMaisu, s.intSengenSuit);
+}
+
+void SengenChosen(GameState& s, const BidChoice& choice) {
+    const int p = s.intJunban;
+    if (p < 0 || p > 4) return;
+    if (choice.bids && isAllowedBid(s, choice.count, choice.suit)) {
+        s.intNapoleon = static_cast<int16_t>(p);
+        s.intSengenSuit = static_cast<int16_t>(choice.suit);
+        s.intSengenMaisu = static_cast<int16_t>(choice.count);
+    } else if (choice.bids) {
+        ++s.illegalChoiceCount;
     }
-    nextSpeaker(s);
+    speak(s, p);
 }
 
 void redeal(GameState& s) {

@@ -6,6 +6,14 @@
 
 namespace tarvello {
 
+// A computer seat's answer at its turn to bid: a pass, or (count, suit)
+// with suit 0..3 or 5 (no-trump).
+struct BidChoice {
+    bool bids = false;
+    int count = 0;
+    int suit = 0;
+};
+
 // Whether (count, suit) outranks the standing (C, S); suits rank club <
 // diamond < heart < spade < no-trump (5).
 bool isHigherBid(int count, int suit, int standingCount, int standingSuit);
@@ -28,6 +36,15 @@ void humanBid(GameState& s, int button);
 
 // The computer seat intJunban speaks.
 void Sengen(GameState& s);
+
+// Whether the seat to speak may make this bid now: above the standing bid,
+// at most 20 face cards, and no-trump only when the rules allow it.
+bool isAllowedBid(const GameState& s, int count, int suit);
+
+// The computer seat intJunban speaks a bid it chose by other means (the
+// strong level), with its character's balloon and face. A bid it may not
+// make is a pass.
+void SengenChosen(GameState& s, const BidChoice& choice);
 
 // A table without a human seat where a whole round passed with no bid:
 // deal again and bid again from seat 0 against 11 spades by nobody.

@@ -10,6 +10,8 @@
 #include "cpu/bid_eval.h"
 #include "cpu/card_select.h"
 #include "cpu/hint.h"
+#include "cpu/observation.h"
+#include "cpu/seat_player.h"
 #include "settings/config_file.h"
 
 namespace tarvello {
@@ -34,6 +36,9 @@ private:
 };
 
 bool humanSeated(const GameState& s) { return s.intPlayerSeat >= 0 && s.intPlayerSeat < 5; }
+
+// The seat's own player when it decides for itself, else null.
+SeatPlayer* ownPlayer(const GameState& s, int seat) { return seat >= 0 && seat < 5 ? s.seatPlayers[seat] : nullptr; }
 
 void seriesCounter(GameState& s) {
     std::string& text = s.view.seriesCounter;
@@ -72,7 +77,10 @@ void biddingTick(GameState& s, GameHost& host) {
         showBidButtons(s);
     } else {
         if (!humanSeated(s)) Cardhyoji(s, s.intJunban);
-        Sengen(s);
+        if (SeatPlayer* player = ownPlayer(s, s.intJunban))
+            SengenChosen(s, player->bid(observe(s, s.intJunban, Decision::Bid)));
+        else
+            Sengen(s);
         if (!humanSeated(s) && s.intSengenSeat == kNobody && s.intJunban == 0) redeal(s);
     }
 }
@@ -81,7 +89,8 @@ void biddingTick(GameState& s, GameHost& host) {
 // not play, its lowest legal card goes instead, and the game is told.
 void computerPlays(GameState& s, GameHost& host) {
     const int seat = s.intJunban;
-    int16_t card = ChooseCard(s);
+    SeatPlayer* player = ownPlayer(s, seat);
+    int16_t card = player != nullptr ? player->card(observe(s, seat, Decision::Card)) : ChooseCard(s);
     if (!isLegalPlay(s, seat, card)) {
         ++s.illegalChoiceCount;
         card = kEmpty;
@@ -92,6 +101,29 @@ void computerPlays(GameState& s, GameHost& host) {
         if (card == kEmpty) return;
     }
     BafudaHyoji(s, host, seat, card);
+}
+
+// Phase 2: a computer Napoleon names his adjutant card (any of the 53).
+void adjutantCardNamed(GameState& s) {
+    s.intPhase = 12;
+    const int napoleon = s.intNapoleon;
+    SeatPlayer* player = ownPlayer(s, napoleon);
+    int16_t card = player != nullptr ? player->adjutantCard(observe(s, napoleon, Decision::AdjutantCard)) : kEmpty;
+    if (player != nullptr && (card < 0 || card > 52)) ++s.illegalChoiceCount;
+    if (card < 0 || card > 52) card = cpuAdjutantCard(s);
+    s.intFukukanCard = card;
+}
+
+// Phase 12: the kitty and the discards of a computer Napoleon.
+void computerNapoleonKitty(GameState& s, GameHost& host) {
+    SeatPlayer* player = ownPlayer(s, s.intNapoleon);
+    if (player == nullptr) {
+        cpuNapoleonKitty(s, host);
+        return;
+    }
+    napoleonTakesKitty(s, host);
+    const std::array<int16_t, 3> chosen = player->discards(observe(s, s.intNapoleon, Decision::Discards));
+    napoleonDiscards(s, chosen.data());
 }
 
 void playTick(GameState& s, GameHost& host) {
@@ -162,10 +194,7 @@ void onTimer1(GameState& s, GameHost& host) {
     if (!step.entered()) return;
     switch (s.intPhase) {
     case 0: biddingTick(s, host); break;
-    case 2:
-        s.intPhase = 12;
-        s.intFukukanCard = cpuAdjutantCard(s);
-        break;
+    case 2: adjutantCardNamed(s); break;
     case 3: humanKittyShown(s, host); break;
     case 4: s.intPhase = 5; break;
     case 5: humanKittyMerged(s); break;
@@ -177,7 +206,7 @@ void onTimer1(GameState& s, GameHost& host) {
         break;
     case 9: playTick(s, host); break;
     case 10: collectTrick(s, host); break;
-    case 12: cpuNapoleonKitty(s, host); break;
+    case 12: computerNapoleonKitty(s, host); break;
     default: break;
     }
 }

@@ -16,6 +16,8 @@
 
 namespace tarvello {
 
+class SeatPlayer;
+
 // What the last rating of the trick by a computer player (cpu/ichiban.cpp)
 // was worked out from, and everything it wrote. The winning-card indicator
 // rates the table just after a card is played, and the next computer seat
@@ -158,6 +160,11 @@ struct GameState {
 
     UniformSource random;
     TableView view;
+
+    // Computer seats that decide for themselves (the strong level); null
+    // for a seat played by its character's rules, as always by default.
+    // Not owned: whoever sets them keeps them alive for the game.
+    SeatPlayer* seatPlayers[5] = {};
 
     // Every non-const access counts as a write, reads through a non-const
     // state too: a needless count only costs the memo a hit, a missed one

@@ -20,53 +20,70 @@ struct Bin {
 };
 
 constexpr int kMaxBins = 6;
+constexpr int kSubsets = 1 << kMaxBins;
 
+// Deals the cards one at a time into bins picked at random in proportion
+// to their room, never into one that would leave the rest no way to fit:
+// by Hall's theorem the rest fit exactly when, for every set of bins, the
+// cards that may only go into those bins are no more than their room.
 class Assigner {
 public:
-    Assigner(Bin* bins, int binCount, SearchRandom& random) : bins_(bins), binCount_(binCount), random_(random) {}
+    Assigner(Bin* bins, int binCount) : bins_(bins), binCount_(binCount) {}
 
-    // Places cards[from..] one by one, the most constrained card first,
-    // each in a bin picked at random in proportion to its room; backs up
-    // when a card finds no room. Gives up after a fixed amount of work.
-    bool place(const int* cards, int count, int at) {
-        if (at == count) return true;
-        if (++work_ > kWorkLimit) return false;
-        const int c = cards[at];
-        int candidates[kMaxBins];
-        int weights[kMaxBins];
-        int n = 0, total = 0;
-        for (int b = 0; b < binCount_; ++b) {
-            if (bins_[b].room > 0 && (bins_[b].allowed >> c & 1)) {
-                candidates[n] = b;
-                weights[n] = bins_[b].room;
-                total += bins_[b].room;
-                ++n;
-            }
+    void addCard(int c) {
+        ++waiting_[binsOf(c)];
+    }
+
+    bool fits() const {
+        const int subsets = 1 << binCount_;
+        int only[kSubsets];
+        for (int set = 0; set < subsets; ++set) only[set] = waiting_[set];
+        for (int b = 0; b < binCount_; ++b)
+            for (int set = 0; set < subsets; ++set)
+                if (set >> b & 1) only[set] += only[set ^ (1 << b)];
+        for (int set = 0; set < subsets; ++set) {
+            int room = 0;
+            for (int b = 0; b < binCount_; ++b) room += (set >> b & 1) ? bins_[b].room : 0;
+            if (only[set] > room) return false;
         }
+        return true;
+    }
+
+    bool place(int c, SearchRandom& random) {
+        const int mask = binsOf(c);
+        --waiting_[mask];
+        int candidates[kMaxBins];
+        int n = 0;
+        for (int b = 0; b < binCount_; ++b)
+            if ((mask >> b & 1) && bins_[b].room > 0) candidates[n++] = b;
         while (n > 0) {
-            int pick = random_.below(total);
+            int total = 0;
+            for (int k = 0; k < n; ++k) total += bins_[candidates[k]].room;
+            int pick = random.below(total);
             int k = 0;
-            while (pick >= weights[k]) pick -= weights[k++];
+            while (pick >= bins_[candidates[k]].room) pick -= bins_[candidates[k++]].room;
             Bin& bin = bins_[candidates[k]];
             --bin.room;
-            bin.got |= cardBit(c);
-            if (place(cards, count, at + 1)) return true;
+            if (fits()) {
+                bin.got |= cardBit(c);
+                return true;
+            }
             ++bin.room;
-            bin.got &= ~cardBit(c);
-            total -= weights[k];
-            candidates[k] = candidates[n - 1];
-            weights[k] = weights[n - 1];
-            --n;
+            candidates[k] = candidates[--n];
         }
         return false;
     }
 
 private:
-    static constexpr long kWorkLimit = 20000;
+    int binsOf(int c) const {
+        int mask = 0;
+        for (int b = 0; b < binCount_; ++b) mask |= static_cast<int>(bins_[b].allowed >> c & 1) << b;
+        return mask;
+    }
+
     Bin* bins_;
     int binCount_;
-    SearchRandom& random_;
-    long work_ = 0;
+    int waiting_[kSubsets] = {};
 };
 
 }  // namespace
@@ -101,22 +118,15 @@ bool sampleDeal(const Observation& o, SearchRandom& random, SampledDeal& deal) {
     const int unseenCount = hand_detail::bitCount(unseen);
     if (room != unseenCount) return false;
 
-    // The cards in random order, then those with the fewest places first.
     int cards[53];
     int count = 0;
     for (uint64_t rest = unseen; rest != 0; rest &= rest - 1) cards[count++] = std::countr_zero(rest);
     for (int i = count - 1; i > 0; --i) std::swap(cards[i], cards[random.below(i + 1)]);
-    int places[53] = {};
-    for (int c = 0; c < 53; ++c)
-        for (int b = 0; b < binCount; ++b) places[c] += bins[b].allowed >> c & 1;
-    for (int i = 1; i < count; ++i) {
-        const int c = cards[i];
-        int j = i;
-        for (; j > 0 && places[cards[j - 1]] > places[c]; --j) cards[j] = cards[j - 1];
-        cards[j] = c;
-    }
-    Assigner assigner(bins, binCount, random);
-    if (!assigner.place(cards, count, 0)) return false;
+    Assigner assigner(bins, binCount);
+    for (int i = 0; i < count; ++i) assigner.addCard(cards[i]);
+    if (!assigner.fits()) return false;
+    for (int i = 0; i < count; ++i)
+        if (!assigner.place(cards[i], random)) return false;
 
     for (int seat = 0; seat < 5; ++seat) deal.hands[seat] = seat == o.seat ? o.hand : bins[binOfSeat[seat]].got;
     if (o.decision == Decision::Card) {

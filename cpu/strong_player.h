@@ -1,0 +1,45 @@
+#pragma once
+// The strong computer player ("つよい"): determinized Monte Carlo search.
+// For each decision it deals the cards it cannot see many times over, each
+// deal consistent with what its seat has observed, plays every candidate
+// out to the end of the game in each deal with the characters' own choices
+// for every seat, and takes the candidate with the best average result for
+// its side. Bids come from the same simulation of the contract.
+//
+// It is deterministic: the same seed and the same observation give the same
+// decision. The budget is a number of games played out per decision; the
+// time limit is only a safety cap (a decision cut short by it depends on
+// the machine's speed).
+#include <cstdint>
+
+#include "cpu/seat_player.h"
+
+namespace tarvello {
+
+struct StrongOptions {
+    // About 50 ms a decision on the machines we play on.
+    static constexpr int kDefaultPlayouts = 3200;
+    uint64_t seed = 1;
+    int playouts = kDefaultPlayouts;
+    double timeLimitMs = 250.0;
+    // The chance of making a contract, in the simulation, the player needs
+    // before it bids.
+    double bidConfidence = 0.55;
+};
+
+class StrongPlayer : public SeatPlayer {
+public:
+    explicit StrongPlayer(StrongOptions options = {});
+
+    BidChoice bid(const Observation& o) override;
+    int16_t adjutantCard(const Observation& o) override;
+    std::array<int16_t, 3> discards(const Observation& o) override;
+    int16_t card(const Observation& o) override;
+
+    const StrongOptions& options() const { return options_; }
+
+private:
+    StrongOptions options_;
+};
+
+}  // namespace tarvello

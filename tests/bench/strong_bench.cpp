@@ -1,0 +1,95 @@
+// One decision of the strong computer player at its default budget, over
+// the positions of real games: every bid, adjutant card, discard and card
+// a strong seat among four characters is asked for. Reports the median and
+// the 99th percentile of a decision's time beside the mean.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+#include "core/game_engine.h"
+#include "core/reset.h"
+#include "core/self_play.h"
+#include "cpu/observation.h"
+#include "cpu/strong_player.h"
+
+namespace tarvello {
+namespace {
+
+// The processor time of this thread in ms: the machine is shared, and a
+// decision's wall-clock time also counts whatever else ran meanwhile.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Records what a strong seat is asked, and answers as the strong player.
+class RecordingPlayer : public SeatPlayer {
+public:
+    explicit RecordingPlayer(std::vector<Observation>& asked) : asked_(asked), player_(StrongOptions{.playouts = 1}) {}
+    BidChoice bid(const Observation& o) override { asked_.push_back(o); return player_.bid(o); }
+    int16_t adjutantCard(const Observation& o) override { asked_.push_back(o); return player_.adjutantCard(o); }
+    std::array<int16_t, 3> discards(const Observation& o) override { asked_.push_back(o); return player_.discards(o); }
+    int16_t card(const Observation& o) override { asked_.push_back(o); return player_.card(o); }
+
+private:
+    std::vector<Observation>& asked_;
+    StrongPlayer player_;
+};
+
+std::vector<Observation> positions(int games) {
+    std::vector<Observation> asked;
+    RecordingPlayer recorder(asked);
+    GameState s;
+    s.strTimeText = "21:07:45";
+    MenuReset(s);
+    static constexpr int16_t kDefaults[15] = {0, 0, 0, 0, 100, 100, 75, 75, 5, 10, 100, 0, 500, 0, 0};
+    for (int i = 0; i < 15; ++i) s.intRule[i] = kDefaults[i];
+    s.intInterval = 500;
+    for (int g = 0; g < games; ++g) {
+        NextGameReset(s);
+        s.seatPlayers[g % 5] = &recorder;
+        QuietHost host;
+        playWholeGame(s, host);
+        s.seatPlayers[g % 5] = nullptr;
+    }
+    return asked;
+}
+
+void BM_StrongDecision(benchmark::State& state) {
+    const std::vector<Observation> asked = positions(20);
+    StrongPlayer player;
+    std::vector<double> ms;
+    size_t next = 0;
+    double byKind[4] = {};
+    for (auto _ : state) {
+        const Observation& o = asked[next++ % asked.size()];
+        const double start = threadMs();
+        switch (o.decision) {
+        case Decision::Bid: benchmark::DoNotOptimize(player.bid(o)); break;
+        case Decision::AdjutantCard: benchmark::DoNotOptimize(player.adjutantCard(o)); break;
+        case Decision::Discards: benchmark::DoNotOptimize(player.discards(o)); break;
+        case Decision::Card: benchmark::DoNotOptimize(player.card(o)); break;
+        }
+        ms.push_back(threadMs() - start);
+        byKind[static_cast<int>(o.decision)] = std::max(byKind[static_cast<int>(o.decision)], ms.back());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["max_ms"] = ms.back();
+    }
+    state.counters["bid"] = byKind[0];
+    state.counters["adj"] = byKind[1];
+    state.counters["disc"] = byKind[2];
+    state.counters["card"] = byKind[3];
+    state.counters["positions"] = static_cast<double>(asked.size());
+}
+BENCHMARK(BM_StrongDecision)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+}  // namespace tarvello
