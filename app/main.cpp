@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "core/game_state.h"
 #include "core/text_file.h"
@@ -94,6 +96,29 @@ void noDisplayMessages(QtMsgType type, const QMessageLogContext& context, const 
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
+// Runs fn once w has been placed and drawn by the window manager, so that a
+// message box over it is centred where it really stands.
+void onceOnScreen(QWidget* w, std::function<void()> fn) {
+    struct Watch : QObject {
+        std::function<void()> fn;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+                o->removeEventFilter(this);
+                QTimer::singleShot(0, o, fn);
+                deleteLater();
+            }
+            return false;
+        }
+    };
+    if (!w || !w->windowHandle()) {
+        QTimer::singleShot(0, fn);
+        return;
+    }
+    auto* watch = new Watch;
+    watch->fn = std::move(fn);
+    w->windowHandle()->installEventFilter(watch);
+}
+
 void say(FILE* to, const QString& text) { std::fputs(text.toUtf8().constData(), to); }
 
 // --help and --version need no display, so they are answered before the
@@ -174,7 +199,9 @@ int main(int argc, char** argv) {
     if (options.quitAfterMs > 0) QTimer::singleShot(options.quitAfterMs, &application, &QCoreApplication::quit);
     fMIDI.load(app);
     // Told once the menu is on screen, over it.
-    if (!data.isUsable())
-        QTimer::singleShot(0, &app, [&app, &data] { tarvello::ui::inform(app.find(WindowId::Menu), data.problemText()); });
+    if (!data.isUsable()) {
+        QWidget* menu = app.find(WindowId::Menu);
+        onceOnScreen(menu, [menu, &data] { tarvello::ui::inform(menu, data.problemText()); });
+    }
     return application.exec();
 }
