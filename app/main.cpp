@@ -185,9 +185,9 @@ int main(int argc, char** argv) {
     qCInfo(lcFiles).noquote() << "data folder:" << data.path();
     findSounds();
 
-    // One scale for every window, as large as the screen allows.
+    // Each window as large as the screen allows it.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        tarvello::ui::setScale(tarvello::ui::scaleToFit(screen->availableGeometry().size()));
+        tarvello::ui::setAvailableScreen(screen->availableGeometry().size());
 
     tarvello::GameState state;
     // fMIDI comes first: the music it holds outlives every other window.

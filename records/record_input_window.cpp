@@ -304,7 +304,7 @@ private:
         napoleon_->setText(kSeats[n]);
         const int trump = s_.intSengenSuit;
         const bool known = (trump >= 0 && trump <= 3) || trump == kNoTrump;
-        trump_->setPixmap(known ? app_.pict().suit(trump, ui::size(330, 330)) : app_.pict().blank(ui::size(330, 330)));
+        trump_->setPixmap(known ? app_.pict().suit(trump, trump_->size()) : app_.pict().blank(trump_->size()));
         fukukan_->setText(adjutantChoiceText(entry_.choice()));
         const bool other = entry_.choice() == AdjutantChoice::Other;
         for (QWidget* w : std::initializer_list<QWidget*>{otherHeading_, other_.suit, other_.rank, otherUp_, otherDown_})

@@ -137,7 +137,7 @@ private:
 
     void showContract() {
         static const QString kSeats[5] = {"A", "B", "C", "D", "E"};
-        image1_->setPixmap(app_.pict().suit(s_.intSengenSuit, ui::size(kRowH, kRowH)));
+        image1_->setPixmap(app_.pict().suit(s_.intSengenSuit, image1_->size()));
         label5_->setText(kSeats[s_.intNapoleon]);
         label6_->setText(adjutantChoiceText(choice_));
     }

@@ -28,6 +28,7 @@ QWidget* App::open(WindowId id) {
     w->setAttribute(Qt::WA_DeleteOnClose);
     open_[id] = w;
     w->show();
+    keepOnScreen(w);
     return w;
 }
 

@@ -12,7 +12,9 @@
 #include "ui/app.h"
 #include "ui/message_box.h"
 #include "ui/pict.h"
+#include "settings/program_settings.h"
 #include "ui/table_controls.h"
+#include "ui/twip_layout.h"
 #include "ui/twips.h"
 
 namespace tarvello {
@@ -31,6 +33,12 @@ constexpr double kHandTop = 3240;
 constexpr double kButtonTop = 2975;
 constexpr double kButtonHeight = 250;
 constexpr int kIndicatorPeriodMs = 100;
+// The table may grow well past the tool windows' largest scale: it is what
+// the player looks at the whole game.
+constexpr double kLargestTableScale = 4.5;
+// The menu bar above the table, in twips.
+constexpr double kMenuBarTwips = 330;
+const QString kSizeKey = QStringLiteral("GameWindow/size");
 
 double seatX(int seat) { return 360 + 960.0 * seat; }
 
@@ -41,10 +49,11 @@ const QColor kCyan(0, 232, 255);
 // The felt and the bar. Everything on them is a child control.
 class TableFelt : public QWidget {
 public:
-    using QWidget::QWidget;
+    TableFelt(QWidget* parent, const ui::TwipLayout& layout) : QWidget(parent), layout_(layout) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const ui::ScaleScope scope(layout_.scale());
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF all = rect();
@@ -81,15 +90,36 @@ protected:
             p.drawRoundedRect(spot, spot.width() * 0.07, spot.width() * 0.07);
         }
     }
+
+private:
+    const ui::TwipLayout& layout_;
 };
 
-ui::TextPlate* makeText(QWidget* parent, const char* name, double x, double y, double w, double h,
-                        double points, bool bold, const QColor& colour) {
+// The window's client area: the table in the middle at the largest scale
+// that fits, keeping its proportions, on a darker surround.
+class TableFrame : public QWidget {
+public:
+    TableFrame(QWidget* parent, std::function<void()> resized) : QWidget(parent), resized_(std::move(resized)) {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(46, 92, 48));
+        setPalette(p);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { resized_(); }
+
+private:
+    std::function<void()> resized_;
+};
+
+ui::TextPlate* makeText(ui::TwipLayout& layout, QWidget* parent, const char* name, double x, double y, double w,
+                        double h, double points, bool bold, const QColor& colour) {
     auto* t = new ui::TextPlate(parent);
     t->setObjectName(QString::fromLatin1(name));
-    t->setTextFont(ui::font(points, bold));
+    layout.font([t](const QFont& f) { t->setTextFont(f); }, points, bold);
     t->setColour(colour);
-    ui::place(t, x, y, w, h);
+    layout.place(t, x, y, w, h);
     return t;
 }
 
@@ -108,10 +138,20 @@ const char* kButtonStyle =
 GameWindow::GameWindow(ui::App& app, std::optional<QString> configPath)
     : app_(app), s_(app.state()), quit_([&app] { app.quit(); }) {
     setObjectName(QStringLiteral("Napoleon"));
-    ui::fixWindow(this, kTableWidth, kTableHeight, QStringLiteral("Tarvello"));
+    setWindowTitle(QStringLiteral("Tarvello"));
+    // The fitting allows for a menu bar already.
+    ui::fitScaleTo(kTableWidth, kTableHeight, kLargestTableScale);
+    layout_ = std::make_unique<ui::TwipLayout>();
     buildTable();
     buildMenus();
-    setFixedSize(table_->width(), table_->height() + menuBar()->sizeHint().height());
+    layout_->rescale(ui::scale());
+    // The smallest table is the classic one.
+    {
+        const ui::ScaleScope classic(1.0);
+        setMinimumSize(ui::size(kTableWidth, kTableHeight + kMenuBarTwips));
+    }
+    initialSize_ = rememberedSize().value_or(QSize(table_->width(), table_->height() + menuBar()->sizeHint().height()));
+    resize(initialSize_);
 
     timer1_ = new QTimer(this);
     timer2_ = new QTimer(this);
@@ -135,12 +175,36 @@ GameWindow::GameWindow(ui::App& app, std::optional<QString> configPath)
 
 GameWindow::~GameWindow() = default;
 
+std::optional<QSize> GameWindow::rememberedSize() const {
+    const QSize saved = programSettings()->value(kSizeKey).toSize();
+    if (!saved.isValid() || saved.width() < minimumWidth() || saved.height() < minimumHeight()) return std::nullopt;
+    // A size kept from a larger screen is brought within this one.
+    const QSize available = ui::availableScreen();
+    if (!available.isValid()) return saved;
+    return saved.boundedTo(available - QSize(16, 48)).expandedTo(minimumSize());
+}
+
+void GameWindow::fitTable() {
+    QWidget* frame = centralWidget();
+    const double byWidth = frame->width() * 15.0 / kTableWidth;
+    const double byHeight = frame->height() * 15.0 / kTableHeight;
+    const double scale = std::max(0.5, std::min(byWidth, byHeight));
+    layout_->rescale(scale);
+    const ui::ScaleScope scope(scale);
+    const QSize size = ui::size(kTableWidth, kTableHeight);
+    table_->setGeometry((frame->width() - size.width()) / 2, (frame->height() - size.height()) / 2, size.width(),
+                        size.height());
+}
+
 void GameWindow::buildTable() {
-    table_ = new TableFelt(this);
+    auto* frame = new TableFrame(this, [this] { fitTable(); });
+    frame->setObjectName(QStringLiteral("tableFrame"));
+    setCentralWidget(frame);
+    table_ = new TableFelt(frame, *layout_);
     table_->setObjectName(QStringLiteral("table"));
-    table_->setFixedSize(ui::size(kTableWidth, kTableHeight));
-    table_->setFont(ui::font(9));
-    setCentralWidget(table_);
+    table_->resize(ui::size(kTableWidth, kTableHeight));
+    layout_->font(table_, 9);
+    ui::TwipLayout& layout = *layout_;
     ui::Pict& pict = app_.pict();
     using Kind = ui::PictureBox::Kind;
     const QColor white(255, 255, 255);
@@ -148,26 +212,26 @@ void GameWindow::buildTable() {
     // The contract bar.
     iSengenSuit_ = new ui::PictureBox(Kind::Suit, pict, table_);
     iSengenSuit_->setObjectName(QStringLiteral("iSengenSuit"));
-    ui::place(iSengenSuit_, 120, 40, 250, 250);
-    lSengenMaisu_ = makeText(table_, "lSengenMaisu", 400, 40, 520, 250, 11, true, white);
+    layout.place(iSengenSuit_, 120, 40, 250, 250);
+    lSengenMaisu_ = makeText(layout, table_, "lSengenMaisu", 400, 40, 520, 250, 11, true, white);
     lSengenMaisu_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lFukukan_ = makeText(table_, "lFukukan", 930, 55, 1020, 220, 7.5, true, kInk);
+    lFukukan_ = makeText(layout, table_, "lFukukan", 930, 55, 1020, 220, 7.5, true, kInk);
     lFukukan_->setPlate(QColor(252, 246, 222), QColor(150, 120, 50));
-    auto* label1 = makeText(table_, "Label1", 1980, 40, 240, 250, 9, true, white);
+    auto* label1 = makeText(layout, table_, "Label1", 1980, 40, 240, 250, 9, true, white);
     label1->setText(QStringLiteral("ナ"));
-    lMaisuNapo_ = makeText(table_, "lMaisu5", 2220, 40, 420, 250, 11, true, QColor(255, 224, 96));
-    auto* label2 = makeText(table_, "Label2", 2640, 40, 120, 250, 9, true, white);
+    lMaisuNapo_ = makeText(layout, table_, "lMaisu5", 2220, 40, 420, 250, 11, true, QColor(255, 224, 96));
+    auto* label2 = makeText(layout, table_, "Label2", 2640, 40, 120, 250, 9, true, white);
     label2->setText(QStringLiteral("―"));
-    lMaisuRen_ = makeText(table_, "lMaisu6", 2760, 40, 420, 250, 11, true, QColor(255, 224, 96));
-    auto* label3 = makeText(table_, "Label3", 3180, 40, 240, 250, 9, true, white);
+    lMaisuRen_ = makeText(layout, table_, "lMaisu6", 2760, 40, 420, 250, 11, true, QColor(255, 224, 96));
+    auto* label3 = makeText(layout, table_, "Label3", 3180, 40, 240, 250, 9, true, white);
     label3->setText(QStringLiteral("連"));
-    auto* label4 = makeText(table_, "Label4", 3540, 40, 520, 250, 7.5, true, white);
+    auto* label4 = makeText(layout, table_, "Label4", 3540, 40, 520, 250, 7.5, true, white);
     label4->setText(QStringLiteral("台札"));
     label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     iDaifudaSuit_ = new ui::PictureBox(Kind::Suit, pict, table_);
     iDaifudaSuit_->setObjectName(QStringLiteral("iDaifudaSuit"));
-    ui::place(iDaifudaSuit_, 4080, 40, 250, 250);
-    label5_ = makeText(table_, "Label5", 4420, 40, 860, 250, 8, true, white);
+    layout.place(iDaifudaSuit_, 4080, 40, 250, 250);
+    label5_ = makeText(layout, table_, "Label5", 4420, 40, 860, 250, 8, true, white);
     label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The kitty lies in the middle of the table. The discards stay there
@@ -176,53 +240,51 @@ void GameWindow::buildTable() {
     for (int k = 0; k < 3; ++k) {
         iSutefuda_[k] = new ui::PictureBox(Kind::Card, pict, table_);
         iSutefuda_[k]->setObjectName(QStringLiteral("iSutefuda%1").arg(k));
-        ui::place(iSutefuda_[k], 2100 + 480.0 * k, 2040, kCardWidth, kCardHeight);
+        layout.place(iSutefuda_[k], 2100 + 480.0 * k, 2040, kCardWidth, kCardHeight);
         iSutefuda_[k]->hide();
     }
     for (int seat = 0; seat < 5; ++seat) {
         iBafuda_[seat] = new ui::PictureBox(Kind::Card, pict, table_);
         iBafuda_[seat]->setObjectName(QStringLiteral("iBafuda%1").arg(seat));
-        ui::place(iBafuda_[seat], seatX(seat) + 120, 2040, kCardWidth, kCardHeight);
+        layout.place(iBafuda_[seat], seatX(seat) + 120, 2040, kCardWidth, kCardHeight);
     }
     for (int seat = 0; seat < 5; ++seat) {
         const double x = seatX(seat);
         iChara_[seat] = new ui::PictureBox(Kind::Portrait, pict, table_);
         iChara_[seat]->setObjectName(QStringLiteral("iChara%1").arg(seat));
-        ui::place(iChara_[seat], x, 1140, 540, 540);
-        lYakusyoku_[seat] = makeText(table_, "", x + 600, 1170, 300, 270, 9, true, kInk);
+        layout.place(iChara_[seat], x, 1140, 540, 540);
+        lYakusyoku_[seat] = makeText(layout, table_, "", x + 600, 1170, 300, 270, 9, true, kInk);
         lYakusyoku_[seat]->setObjectName(QStringLiteral("lYakusyoku%1").arg(seat));
-        lMaisu_[seat] = makeText(table_, "", x + 600, 1450, 300, 230, 9, true, kNameRed);
+        lMaisu_[seat] = makeText(layout, table_, "", x + 600, 1450, 300, 230, 9, true, kNameRed);
         lMaisu_[seat]->setObjectName(QStringLiteral("lMaisu%1").arg(seat));
         lMaisu_[seat]->setPlate(QColor(255, 255, 255, 215));
-        lname_[seat] = makeText(table_, "", x - 30, 1710, 960, 255, 7.5, true, kInk);
+        lname_[seat] = makeText(layout, table_, "", x - 30, 1710, 960, 255, 7.5, true, kInk);
         lname_[seat]->setObjectName(QStringLiteral("lname%1").arg(seat));
         lname_[seat]->setPlate(QColor(255, 252, 240, 225));
         lComment_[seat] = new ui::Balloon(table_);
         lComment_[seat]->setObjectName(QStringLiteral("lComment%1").arg(seat));
-        ui::place(lComment_[seat], x - 30, 360, 960, 790);
+        layout.place(lComment_[seat], x - 30, 360, 960, 790);
         lComment_[seat]->hide();
     }
 
-    lIchiban_ = makeText(table_, "lIchiban", 240, kButtonTop, 2100, kButtonHeight, 7, true, QColor(255, 236, 120));
+    lIchiban_ = makeText(layout, table_, "lIchiban", 240, kButtonTop, 2100, kButtonHeight, 7, true, QColor(255, 236, 120));
     lIchiban_->setPlate(QColor(18, 52, 26, 215), QColor(222, 188, 92));
     lIchiban_->hide();
 
     for (int i = 0; i < 13; ++i) {
         iTefuda_[i] = new ui::PictureBox(Kind::Card, pict, table_);
         iTefuda_[i]->setObjectName(QStringLiteral("iTefuda%1").arg(i));
-        ui::place(iTefuda_[i], 240 + 360.0 * i, kHandTop, kCardWidth, kCardHeight);
+        layout.place(iTefuda_[i], 240 + 360.0 * i, kHandTop, kCardWidth, kCardHeight);
         connect(iTefuda_[i], &ui::PictureBox::clicked, this, [this, i] { clickHand(i); });
     }
 
-    const QString style = QString::fromLatin1(kButtonStyle).arg(ui::px(60));
     for (int i = 0; i < 6; ++i) {
         cSengen_[i] = new QPushButton(table_);
         cSengen_[i]->setObjectName(QStringLiteral("cSengen%1").arg(i));
-        cSengen_[i]->setFont(ui::font(6.5, true));
-        cSengen_[i]->setStyleSheet(style);
+        layout.font(cSengen_[i], 6.5, true);
         cSengen_[i]->setFocusPolicy(Qt::NoFocus);
         cSengen_[i]->setCursor(Qt::PointingHandCursor);
-        ui::place(cSengen_[i], 320 + 800.0 * i, kButtonTop, 760, kButtonHeight);
+        layout.place(cSengen_[i], 320 + 800.0 * i, kButtonTop, 760, kButtonHeight);
         cSengen_[i]->hide();
         connect(cSengen_[i], &QPushButton::clicked, this, [this, i] { clickBidButton(i); });
     }
@@ -230,26 +292,30 @@ void GameWindow::buildTable() {
     for (int i = 0; i < 2; ++i) {
         cUp_[i] = new QPushButton(arrows[i], table_);
         cUp_[i]->setObjectName(QStringLiteral("cUp%1").arg(i));
-        cUp_[i]->setFont(ui::font(7, true));
-        cUp_[i]->setStyleSheet(style);
+        layout.font(cUp_[i], 7, true);
         cUp_[i]->setFocusPolicy(Qt::NoFocus);
         cUp_[i]->setCursor(Qt::PointingHandCursor);
-        ui::place(cUp_[i], 4320 + 390.0 * i, kButtonTop, 350, kButtonHeight);
+        layout.place(cUp_[i], 4320 + 390.0 * i, kButtonTop, 350, kButtonHeight);
         cUp_[i]->hide();
         connect(cUp_[i], &QPushButton::clicked, this, [this, i] { clickArrow(i); });
     }
 
     // The centre message lies over everything, in large red letters, across
     // the middle of the cards on the table so that their indices still show.
-    lLComment_ = makeText(table_, "lLComment", 0, 2240, kTableWidth, 520, 16, true, QColor(226, 18, 18));
-    lLComment_->setOutline(QColor(255, 255, 255), std::max(2.0, ui::px(30) / 2.0));
+    lLComment_ = makeText(layout, table_, "lLComment", 0, 2240, kTableWidth, 520, 16, true, QColor(226, 18, 18));
+    layout.onRescale([this] {
+        lLComment_->setOutline(QColor(255, 255, 255), std::max(2.0, ui::px(30) / 2.0));
+        const QString style = QString::fromLatin1(kButtonStyle).arg(ui::px(60));
+        for (QPushButton* b : cSengen_) b->setStyleSheet(style);
+        for (QPushButton* b : cUp_) b->setStyleSheet(style);
+    });
 }
 
 void GameWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    bar->setFont(ui::font(5.5));
+    layout_->font(bar, 5.5);
     QMenu* game = bar->addMenu(QStringLiteral("ゲーム"));
-    game->setFont(ui::font(5.5));
+    layout_->font(game, 5.5);
     auto forward = [this](GameMenu entry) {
         return [this, entry] { call([&] { onMenu(s_, *this, entry); }); };
     };
@@ -402,6 +468,7 @@ void GameWindow::closeEvent(QCloseEvent* e) {
     closing_ = true;
     timer1_->stop();
     timer2_->stop();
+    if (size() != initialSize_) programSettings()->setValue(kSizeKey, size());
     e->accept();
 }
 

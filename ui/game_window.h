@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/game_host.h"
@@ -20,6 +21,7 @@ class App;
 class Balloon;
 class PictureBox;
 class TextPlate;
+class TwipLayout;
 }  // namespace tarvello::ui
 
 namespace tarvello {
@@ -64,6 +66,10 @@ private:
 
     void buildTable();
     void buildMenus();
+    // The table at the largest scale the client area allows.
+    void fitTable();
+    // The size the player last gave the window, when there is one that fits.
+    std::optional<QSize> rememberedSize() const;
     // Carries the display state and the timer settings over after every
     // call into the game.
     void refresh();
@@ -76,6 +82,8 @@ private:
     bool closing_ = false;
     std::function<void()> quit_;
 
+    std::unique_ptr<ui::TwipLayout> layout_;
+    QSize initialSize_;
     QWidget* table_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;

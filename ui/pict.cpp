@@ -23,7 +23,10 @@ QPixmap Pict::cached(Kind kind, int index, QSize size, double dpr, Paint paint) 
     if (dpr <= 0) dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const QSize logical = size.expandedTo(QSize(1, 1));
     const Key key{kind, index, logical.width(), logical.height(), static_cast<int>(std::lround(dpr * 100))};
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.pixmap;
+    }
     // Rounding to whole device pixels keeps the picture's logical size the
     // one asked for; the art is then fitted to exactly those pixels.
     const QSize device(std::max(1, static_cast<int>(std::lround(logical.width() * dpr))),
@@ -36,8 +39,23 @@ QPixmap Pict::cached(Kind kind, int index, QSize size, double dpr, Paint paint) 
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         paint(p, QRectF(0, 0, device.width() / dpr, device.height() / dpr));
     }
-    cache_.emplace(key, pixmap);
+    const qint64 bytes = qint64(device.width()) * device.height() * 4;
+    cache_.emplace(key, Entry{pixmap, ++uses_, bytes});
+    cacheBytes_ += bytes;
+    trimCache();
     return pixmap;
+}
+
+void Pict::trimCache() {
+    // A table resized by dragging asks for a new size at every step; only
+    // the sizes in use stay. The least recently used pictures go first.
+    while (cacheBytes_ > kCacheBudgetBytes && cache_.size() > 1) {
+        auto oldest = cache_.begin();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        cacheBytes_ -= oldest->second.bytes;
+        cache_.erase(oldest);
+    }
 }
 
 QPixmap Pict::card(int code, QSize size, double dpr) {

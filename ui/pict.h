@@ -23,7 +23,8 @@ public:
 
     // Sizes are in device-independent pixels; a pixmap is rendered at
     // size × dpr device pixels and carries that ratio. A dpr of 0 takes the
-    // application's. The same arguments return the same (shared) pixmap.
+    // application's. The same arguments return the same (shared) pixmap
+    // while it is among those used lately (a few screens' worth).
 
     // 0..52 the faces, 53 the back; any other code gives the blank.
     QPixmap card(int code, QSize size, double dpr = 0);
@@ -45,13 +46,26 @@ public:
 
     static constexpr int kPortraitCount = 15;
 
+    // What the cached pictures take, in bytes; bounded, however many sizes
+    // were asked for.
+    qint64 cachedBytes() const { return cacheBytes_; }
+    static constexpr qint64 kCacheBudgetBytes = qint64(16) << 20;
+
 private:
     enum class Kind { Blank, Card, Suit, Portrait, Pointer };
     using Key = std::tuple<Kind, int, int, int, int>;
+    struct Entry {
+        QPixmap pixmap;
+        quint64 lastUse;
+        qint64 bytes;
+    };
     template <typename Paint>
     QPixmap cached(Kind kind, int index, QSize size, double dpr, Paint paint);
+    void trimCache();
 
-    std::map<Key, QPixmap> cache_;
+    std::map<Key, Entry> cache_;
+    quint64 uses_ = 0;
+    qint64 cacheBytes_ = 0;
 };
 
 }  // namespace tarvello::ui

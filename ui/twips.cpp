@@ -1,5 +1,9 @@
 #include "ui/twips.h"
 
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -8,19 +12,25 @@ namespace tarvello::ui {
 
 namespace {
 double g_scale = 2.5;
+QSize g_available;
+// Title bar and frame of a window manager's decoration, and a menu bar.
+constexpr int kFrameHeight = 72, kFrameWidth = 16;
 }
 
 double scale() { return g_scale; }
 void setScale(double factor) { g_scale = factor > 0.5 ? factor : 0.5; }
 
-double scaleToFit(QSize available) {
-    // The tallest window is the text-to-record window, the widest the
-    // record input window.
-    constexpr double kTallestTwips = 6960, kWidestTwips = 8940;
-    constexpr int kFrameHeight = 48, kFrameWidth = 16;
-    const double byHeight = (available.height() - kFrameHeight) * 15.0 / kTallestTwips;
-    const double byWidth = (available.width() - kFrameWidth) * 15.0 / kWidestTwips;
-    return std::clamp(std::min(byHeight, byWidth), 1.0, 2.5);
+double scaleToFit(QSize available, double widthTwips, double heightTwips, double largest) {
+    const double byHeight = (available.height() - kFrameHeight) * 15.0 / heightTwips;
+    const double byWidth = (available.width() - kFrameWidth) * 15.0 / widthTwips;
+    return std::clamp(std::min(byHeight, byWidth), 1.0, std::max(1.0, largest));
+}
+
+void setAvailableScreen(QSize available) { g_available = available; }
+QSize availableScreen() { return g_available; }
+
+void fitScaleTo(double widthTwips, double heightTwips, double largest) {
+    if (g_available.isValid()) setScale(scaleToFit(g_available, widthTwips, heightTwips, largest));
 }
 
 int px(double twips) { return static_cast<int>(std::lround(twips * g_scale / 15.0)); }
@@ -53,8 +63,25 @@ void fixWindow(QWidget* w, double widthTwips, double heightTwips, const QString&
     if (closeBox) flags |= Qt::WindowCloseButtonHint;
     w->setWindowFlags(flags);
     w->setWindowTitle(caption);
+    fitScaleTo(widthTwips, heightTwips);
     w->setFixedSize(size(widthTwips, heightTwips));
     w->setFont(font(9));
+}
+
+void keepOnScreen(QWidget* window) {
+    QPointer<QWidget> w(window);
+    // The frame is known only once the window manager has mapped the window.
+    QTimer::singleShot(50, window, [w] {
+        if (!w || !w->isVisible()) return;
+        const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        QPoint to = frame.topLeft();
+        to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
+        to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
+        if (to != frame.topLeft()) w->move(to);
+    });
 }
 
 void place(QWidget* w, double x, double y, double width, double height) { w->setGeometry(rect(x, y, width, height)); }

@@ -13,14 +13,40 @@ class QWidget;
 namespace tarvello::ui {
 
 // How many times larger than the classic 15 twips a pixel; 2.5 by default,
-// which makes the game table about 900 pixels wide.
+// which makes the game table about 900 pixels wide. Each window is built at
+// its own scale (fixWindow chooses it), so this is the scale of the window
+// being built or painted.
 double scale();
 void setScale(double factor);
 
-// The largest scale, up to the default, at which every window fits a screen
-// of the given available size (title bars and frames allowed for), and never
-// below the classic size.
-double scaleToFit(QSize available);
+// The largest scale of a tool window: larger only makes the text coarse.
+inline constexpr double kLargestScale = 2.5;
+
+// The largest scale, up to `largest` and never below the classic size, at
+// which a window whose client area is widthTwips × heightTwips fits a screen
+// of the given available size, title bar and frame allowed for.
+double scaleToFit(QSize available, double widthTwips, double heightTwips, double largest = kLargestScale);
+
+// The desktop area windows are fitted to. Until it is set (tests) windows
+// keep whatever scale was set.
+void setAvailableScreen(QSize available);
+QSize availableScreen();
+// Makes the scale the one at which a window of this client size fits the
+// available screen, when that is known.
+void fitScaleTo(double widthTwips, double heightTwips, double largest = kLargestScale);
+
+// Sets the scale for as long as it lives: a window painting in twips
+// outside its construction.
+class ScaleScope {
+public:
+    explicit ScaleScope(double factor) : saved_(scale()) { setScale(factor); }
+    ~ScaleScope() { setScale(saved_); }
+    ScaleScope(const ScaleScope&) = delete;
+    ScaleScope& operator=(const ScaleScope&) = delete;
+
+private:
+    double saved_;
+};
 
 int px(double twips);
 QRect rect(double x, double y, double w, double h);
@@ -34,8 +60,14 @@ QFont font(double points, bool bold = false, bool italic = false);
 QColor vbColor(unsigned long bgr);
 
 // A top-level window of fixed size with a caption and no minimise or
-// maximise box; the close box only where asked for.
+// maximise box; the close box only where asked for. The window gets the
+// largest scale at which it fits the screen; its controls are built after.
 void fixWindow(QWidget* w, double widthTwips, double heightTwips, const QString& caption, bool closeBox = false);
+
+// Moves a shown window so that all of it, frame and title bar included,
+// lies on the available part of its screen. Done once the window manager
+// has mapped it and the frame is known.
+void keepOnScreen(QWidget* window);
 
 // Places a child widget at twip coordinates.
 void place(QWidget* w, double x, double y, double width, double height);

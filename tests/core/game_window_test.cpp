@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "tests/ui/recorded_boxes.h"
 #include "ui/table_controls.h"
 #include "ui/twips.h"
+#include "settings/program_settings.h"
 
 namespace tarvello {
 namespace {
@@ -321,15 +323,48 @@ protected:
 #define SKIP_UNLESS_ENGINE_DEALS() \
     if (!engineDeals()) GTEST_SKIP() << "the game engine does not deal yet"
 
-TEST_F(GameWindowTest, TheWindowIsTheFixedTableCaptionedTarvello) {
+TEST_F(GameWindowTest, TheTableScalesWithTheWindowKeepingItsProportions) {
     open(0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvello"));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_GE(window->width(), 900);
+    EXPECT_LT(window->minimumSize().width(), window->maximumSize().width()) << "the player may resize it";
+    QWidget* frame = control("tableFrame");
+    QWidget* table = control("table");
+    const QSize sizes[] = {{1400, 1000}, {700, 1100}, {1800, 600}, {500, 420}};
+    for (QSize size : sizes) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QRect t = table->geometry();
+        EXPECT_NEAR(double(t.width()) / t.height(), 5400.0 / 4400.0, 0.01);
+        EXPECT_TRUE(frame->rect().contains(t));
+        EXPECT_TRUE(std::abs(t.width() - frame->width()) <= 1 || std::abs(t.height() - frame->height()) <= 1)
+            << "the table fills the window one way";
+        EXPECT_NEAR(t.center().x(), frame->rect().center().x(), 1);
+        // Everything on it scales alike: a hand card, a balloon's room.
+        EXPECT_NEAR(control("iTefuda0")->width(), t.width() * 660.0 / 5400, 1.5);
+        EXPECT_NEAR(control("lComment2")->y(), t.height() * 360.0 / 4400, 1.5);
+    }
+}
+
+// The size the player gives the window is kept in the program's own
+// settings file, never in config.dat, and the next game opens at it.
+TEST_F(GameWindowTest, TheWindowSizeIsRememberedForTheNextGame) {
+    QTemporaryDir dir;
+    setProgramSettingsPath(dir.filePath("tarvello.ini"));
+    open(0);
+    const QSize first = window->size();
+    window->close();
+    EXPECT_FALSE(programSettings()->contains("GameWindow/size")) << "an unchanged size is not written";
+    open(0);
+    window->resize(1234, 1011);
+    QCoreApplication::processEvents();
+    window->close();
+    EXPECT_EQ(programSettings()->value("GameWindow/size").toSize(), QSize(1234, 1011));
+    open(0);
+    EXPECT_EQ(window->size(), QSize(1234, 1011));
+    EXPECT_NE(window->size(), first);
+    setProgramSettingsPath(QString());
 }
 
 // A close from the window manager is the game's "終了": it asks, and only

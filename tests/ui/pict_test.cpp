@@ -182,5 +182,19 @@ TEST_F(PictTest, ContactSheet) {
     ASSERT_TRUE(sheet.copy(0, 0, width, y).save(file)) << file.toStdString();
 }
 
+// Dragging the table's corner asks for every size on the way; the store
+// keeps only what fits its budget, the pictures in use among them.
+TEST(PictCache, StaysWithinItsBudgetWhateverSizesAreAskedFor) {
+    GameState s;
+    Pict pict(s);
+    QPixmap inUse;
+    for (int width = 60; width <= 200; width += 5) {
+        inUse = pict.card(51, QSize(width, width * 15 / 11), 1);
+        for (int code = 0; code <= 53; ++code) pict.card(code, QSize(width, width * 15 / 11), 1);
+        EXPECT_LE(pict.cachedBytes(), Pict::kCacheBudgetBytes);
+    }
+    EXPECT_EQ(pict.card(51, QSize(200, 200 * 15 / 11), 1).cacheKey(), inUse.cacheKey());
+}
+
 }  // namespace
 }  // namespace tarvello::ui
