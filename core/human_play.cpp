@@ -31,6 +31,8 @@ void humanPlay(GameState& s, GameHost& host, int picture) {
             s.intJokerSlot = static_cast<int16_t>(picture);
             for (int b = 0; b < 6; ++b) s.view.bidButtonVisible[b] = b <= 3;
             for (int b = 0; b < 4; ++b) s.view.bidButton[b].assign(kSuits[b]);
+            // Four bare suit buttons say nothing of what they are for.
+            s.view.centreMessage.assign(kJokerSuitPrompt);
             return;
         }
         s.intDaifudaSuit = static_cast<int16_t>(c / 13);
@@ -46,6 +48,7 @@ void jokerSuitNamed(GameState& s, GameHost& host, int suit) {
     s.intPhase = 8;
     s.view.leadSuitMark = static_cast<int16_t>(suit);
     for (int b = 0; b <= 4; ++b) s.view.bidButtonVisible[b] = false;
+    s.view.centreMessage.clear();
     play(s, host, player, kJoker);
 }
 

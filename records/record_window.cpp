@@ -59,6 +59,10 @@ public:
     explicit RecordWindow(ui::App& app) : app_(app), s_(app.state()) {
         setObjectName(QStringLiteral("Napoleonfu"));
         ui::fixWindow(this, 7440, 5100, QStringLiteral("ナポレオン譜"));
+        if (s_.intPhase != 50 && seriesEnds()) {
+            ui::fitScaleTo(kSeriesEndPairWidth, kSeriesEndPairHeight);
+            setFixedSize(ui::size(7440, 5100));
+        }
         buildGrid();
         buildPanel();
 
@@ -98,9 +102,10 @@ protected:
 private:
     void buildGrid() {
         for (int seat = 0; seat <= 4; ++seat) {
-            QLabel* name = label(this, QStringLiteral("lName%1").arg(seat), seatName(s_, seat), columnX(seat), kNamesY,
+            QLabel* name = label(this, QStringLiteral("lName%1").arg(seat), QString(), columnX(seat), kNamesY,
                                  kCellW, kCellH);
             name->setAlignment(Qt::AlignCenter);
+            ui::setFittedText(name, seatName(s_, seat));
 
             role_[seat] = label(this, QStringLiteral("lYakusyoku%1").arg(seat), QString(), columnX(seat) + 60, kRolesY,
                                 300, kCellH, 9, true);
@@ -265,13 +270,17 @@ private:
 
         // A series of 0 games is unlimited; so is a length no settings
         // window can give (an edited file's negative number).
-        const int series = s_.intRule[13];
-        if (series > 0 && series <= s_.intGameCount + 1) {
+        if (seriesEnds()) {
             next_->setEnabled(false);
-            app_.open(ui::WindowId::SeriesResults);
+            if (QWidget* results = app_.open(ui::WindowId::SeriesResults)) ui::placeSideBySide(results, this);
         }
         if (QWidget* game = app_.find(ui::WindowId::Game)) game->close();
         addCounter(s_.intGameCount, 1);
+    }
+
+    bool seriesEnds() const {
+        const int series = s_.intRule[13];
+        return series > 0 && series <= s_.intGameCount + 1;
     }
 
     void save() {

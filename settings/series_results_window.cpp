@@ -11,6 +11,7 @@
 #include "ui/message_box.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
+#include "ui/widgets.h"
 
 namespace tarvello {
 
@@ -68,13 +69,10 @@ QLabel* resultsCell(QWidget* parent, const QString& name, double x, double y, do
 }
 
 void setCellText(QLabel* cell, const QString& text) {
-    QFont f = ui::font(9, cell->font().bold());
-    const int room = cell->contentsRect().width() - 2 * cell->margin();
-    const int smallest = f.pixelSize() * 2 / 5;
-    while (f.pixelSize() > smallest && QFontMetrics(f).horizontalAdvance(text) > room) f.setPixelSize(f.pixelSize() - 1);
+    const QFont f = ui::font(9, cell->font().bold());
     cell->setFont(f);
-    cell->setText(text);
-    cell->setToolTip(f.pixelSize() < ui::font(9).pixelSize() ? text : QString());
+    const int room = cell->contentsRect().width() - 2 * cell->margin();
+    ui::setFittedText(cell, text, room);
 }
 
 void noteResultsUpdate(ui::App& app, QWidget* parent, ResultsUpdate outcome, const QString& path) {
@@ -96,6 +94,10 @@ QWidget* makeSeriesResultsWindow(ui::App& app) {
     ui::fixWindow(w, 5490, 5565, QStringLiteral("成績発表"));
 
     const bool afterGame = s.intPhase != 50;
+    if (afterGame) {
+        ui::fitScaleTo(kSeriesEndPairWidth, kSeriesEndPairHeight);
+        w->setFixedSize(ui::size(5490, 5565));
+    }
     if (afterGame) HyokaFromSupport(s);
 
     for (int seat = 0; seat <= 4; ++seat) {

@@ -22,16 +22,27 @@ namespace tarvello {
 namespace {
 
 // The table in twips: a bar across the top, then one column per seat with
-// its balloon, portrait, role mark, count, name and place on the table, and
-// the hand along the bottom.
+// its balloon, portrait, role mark, count, name and place on the table, a
+// strip for the centre message, the buttons, and the hand along the bottom.
+// Nothing is drawn over the cards on the table: the kitty and the discards
+// lie above the seats, the centre message below the table's cards.
 constexpr double kTableWidth = 5400;
-constexpr double kTableHeight = 4400;
+constexpr double kTableHeight = 4860;
 constexpr double kBarHeight = 330;
 constexpr double kCardWidth = 660;
 constexpr double kCardHeight = 900;
-constexpr double kHandTop = 3240;
-constexpr double kButtonTop = 2975;
+constexpr double kHandTop = 3700;
+constexpr double kMessageTop = 3000;
+constexpr double kMessageHeight = 400;
+constexpr double kButtonTop = 3420;
 constexpr double kButtonHeight = 250;
+// The kitty and discards: smaller cards in the middle of the space above
+// the seats, under any balloon.
+constexpr double kKittyTop = 400;
+constexpr double kKittyCardWidth = 480;
+constexpr double kKittyCardHeight = 655;
+constexpr double kKittyStep = 570;
+constexpr double kKittyLeft = (kTableWidth - 2 * kKittyStep - kKittyCardWidth) / 2;
 constexpr int kIndicatorPeriodMs = 100;
 // The table may grow well past the tool windows' largest scale: it is what
 // the player looks at the whole game.
@@ -234,13 +245,13 @@ void GameWindow::buildTable() {
     label5_ = makeText(layout, table_, "Label5", 4420, 40, 860, 250, 8, true, white);
     label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // The kitty lies in the middle of the table. The discards stay there
-    // through the first trick, so the cards played to it go on top, and the
-    // outer two are placed to show their corners between the places.
+    // The kitty, and then the discards that stay out through the first
+    // trick, lie above the seats where they hide no card played; balloons
+    // are drawn over them.
     for (int k = 0; k < 3; ++k) {
         iSutefuda_[k] = new ui::PictureBox(Kind::Card, pict, table_);
         iSutefuda_[k]->setObjectName(QStringLiteral("iSutefuda%1").arg(k));
-        layout.place(iSutefuda_[k], 2100 + 480.0 * k, 2040, kCardWidth, kCardHeight);
+        layout.place(iSutefuda_[k], kKittyLeft + kKittyStep * k, kKittyTop, kKittyCardWidth, kKittyCardHeight);
         iSutefuda_[k]->hide();
     }
     for (int seat = 0; seat < 5; ++seat) {
@@ -300,9 +311,10 @@ void GameWindow::buildTable() {
         connect(cUp_[i], &QPushButton::clicked, this, [this, i] { clickArrow(i); });
     }
 
-    // The centre message lies over everything, in large red letters, across
-    // the middle of the cards on the table so that their indices still show.
-    lLComment_ = makeText(layout, table_, "lLComment", 0, 2240, kTableWidth, 520, 16, true, QColor(226, 18, 18));
+    // The centre message, in large red letters, on its own strip between
+    // the cards on the table and the buttons.
+    lLComment_ = makeText(layout, table_, "lLComment", 0, kMessageTop, kTableWidth, kMessageHeight, 14, true,
+                          QColor(226, 18, 18));
     layout.onRescale([this] {
         lLComment_->setOutline(QColor(255, 255, 255), std::max(2.0, ui::px(30) / 2.0));
         const QString style = QString::fromLatin1(kButtonStyle).arg(ui::px(60));
@@ -407,6 +419,7 @@ void GameWindow::refresh() {
         lYakusyoku_[seat]->setPlate(sv.roleCyan ? kCyan : QColor(250, 246, 228), QColor(60, 70, 60));
         lMaisu_[seat]->setText(qs(sv.count));
         lname_[seat]->setText(qs(sv.name));
+        lname_[seat]->setToolTip(qs(sv.name));
         lname_[seat]->setColour(sv.nameRed ? kNameRed : kInk);
         iBafuda_[seat]->setPicture(sv.table);
     }

@@ -31,7 +31,40 @@ QFont fitted(QFont f, const QString& text, int width) {
     return f;
 }
 
+bool isHiragana(QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x309F; }
+bool isKatakana(QChar c) {
+    return (c.unicode() >= 0x30A0 && c.unicode() <= 0x30FF && c.unicode() != 0x30FC) ||
+           (c.unicode() >= 0xFF66 && c.unicode() <= 0xFF9D);
+}
+bool isKanji(QChar c) { return (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || c.unicode() == 0x3005; }
+bool isDigit(QChar c) { return c.isDigit(); }
+bool endsPhrase(QChar c) {
+    return c.isSpace() || QStringLiteral("、。，．！？!?,.）)」』】〕…").contains(c);
+}
+
+// Whether a line may break between text[i - 1] and text[i].
+bool phraseBreak(const QString& text, qsizetype i) {
+    const QChar before = text[i - 1], after = text[i];
+    if (endsPhrase(after) || after.unicode() == 0x30FC) return false;  // never before punctuation or "ー"
+    if (endsPhrase(before)) return true;
+    if (isHiragana(before) && (isKanji(after) || isKatakana(after) || isDigit(after) || after.isLetter()) &&
+        !isHiragana(after))
+        return true;
+    if ((isKanji(before) || isDigit(before)) && isKatakana(after)) return true;
+    return i >= 2 && isDigit(text[i - 2]) && isKanji(before) && isKanji(after);
+}
+
 }  // namespace
+
+QString withPhraseBreaks(const QString& text) {
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && !phraseBreak(text, i) && !text[i].isLowSurrogate()) out += QChar(0x2060);
+        out += text[i];
+    }
+    return out;
+}
 
 PictureBox::PictureBox(Kind kind, Pict& pict, QWidget* parent)
     : QWidget(parent), kind_(kind), pict_(pict), picture_(kPicBlank) {
@@ -194,17 +227,21 @@ void TextPlate::paintEvent(QPaintEvent*) {
     if (text_.isEmpty()) return;
     const int pad = plate_.isValid() ? std::max(2, height() / 5) : 0;
     const QRect area = rect().adjusted(pad, 0, -pad, 0);
-    const QFont f = fitted(font_, text_, area.width() - static_cast<int>(outlineWidth_ * 2));
+    const int room = area.width() - static_cast<int>(outlineWidth_ * 2);
+    const QFont f = fitted(font_, text_, room);
+    // Still too long at the smallest type: cut with "…" (the full text is
+    // the tooltip where it matters, the names).
+    const QString text = QFontMetrics(f).elidedText(text_, Qt::ElideRight, std::max(0, room));
     if (outlineWidth_ <= 0) {
         p.setFont(f);
         p.setPen(colour_);
-        p.drawText(area, static_cast<int>(align_) | Qt::TextSingleLine, text_);
+        p.drawText(area, static_cast<int>(align_) | Qt::TextSingleLine, text);
         return;
     }
     // Outlined text: drawn as a path so the outline stays even around every
     // stroke of the kana and kanji.
     const QFontMetrics fm(f);
-    const int w = fm.horizontalAdvance(text_);
+    const int w = fm.horizontalAdvance(text);
     double x = area.left();
     if (align_ & Qt::AlignHCenter) x = area.left() + (area.width() - w) / 2.0;
     else if (align_ & Qt::AlignRight) x = area.right() - w;
@@ -216,7 +253,7 @@ void TextPlate::paintEvent(QPaintEvent*) {
     regular.setBold(false);
     const double heavy = f.bold() ? f.pixelSize() / 20.0 : 0.0;
     QPainterPath path;
-    path.addText(x, baseline, regular, text_);
+    path.addText(x, baseline, regular, text);
     p.setPen(QPen(outline_, outlineWidth_ * 2 + heavy, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
@@ -233,6 +270,7 @@ Balloon::Balloon(QWidget* parent) : QWidget(parent) {
 void Balloon::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    wrapped_ = withPhraseBreaks(text);
     layoutText();
     update();
 }
@@ -255,16 +293,18 @@ void Balloon::layoutText() {
     const int largest = std::max(8, height() / 6);
     QRect bounds;
     int flags = 0;
-    for (int size = largest; size >= 6; --size) {
-        f.setPixelSize(size);
-        const QFontMetrics fm(f);
-        flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
-        bounds = fm.boundingRect(QRect(0, 0, maxTextW, INT_MAX / 2), flags, text_);
-        if (bounds.width() > maxTextW) {
-            flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWrapAnywhere;
-            bounds = fm.boundingRect(QRect(0, 0, maxTextW, INT_MAX / 2), flags, text_);
+    // Lines broken at phrase ends, down to a size still easy to read; only a
+    // text that will not go so breaks inside its phrases.
+    const int readable = std::max(8, largest * 3 / 5);
+    bool fits = false;
+    for (int pass = 0; pass < 2 && !fits; ++pass) {
+        flags = Qt::AlignHCenter | Qt::AlignVCenter | (pass == 0 ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
+        for (int size = largest; size >= (pass == 0 ? readable : 6); --size) {
+            f.setPixelSize(size);
+            bounds = QFontMetrics(f).boundingRect(QRect(0, 0, maxTextW, INT_MAX / 2), flags, wrapped_);
+            fits = bounds.height() <= maxTextH && bounds.width() <= maxTextW;
+            if (fits) break;
         }
-        if (bounds.height() <= maxTextH && bounds.width() <= maxTextW) break;
     }
     font_ = f;
     flags_ = flags;
@@ -301,7 +341,7 @@ void Balloon::paintEvent(QPaintEvent*) {
     p.drawPath(shape);
     p.setFont(font_);
     p.setPen(QColor(20, 28, 36));
-    p.drawText(textRect_, flags_, text_);
+    p.drawText(textRect_, flags_, wrapped_);
 }
 
 }  // namespace tarvello::ui

@@ -80,6 +80,14 @@ private:
     Qt::Alignment align_ = Qt::AlignCenter;
 };
 
+// Japanese has no spaces, and the general line-breaking rules allow a break
+// between almost any two kana or kanji ("宣言しま／す"). A balloon line may
+// end only where a phrase does: after punctuation or a space, where
+// hiragana give way to kanji, katakana or digits, where kanji or digits give
+// way to katakana, and after a number's counter ("12枚／宣言"). The text
+// comes back with a word joiner (U+2060) wherever a break is not allowed.
+QString withPhraseBreaks(const QString& text);
+
 // A speech balloon: cyan, with its tail pointing down at the portrait,
 // sized to its text. The widget spans the whole space a balloon may take;
 // the balloon itself grows upwards from the tail and picks a smaller type
@@ -104,6 +112,7 @@ private:
     void layoutText();
 
     QString text_;
+    QString wrapped_;  // text_ with its phrases held together
     QRect body_;
     QRect textRect_;
     QFont font_;

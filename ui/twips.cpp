@@ -84,6 +84,24 @@ void keepOnScreen(QWidget* window) {
     });
 }
 
+void placeSideBySide(QWidget* left, QWidget* right) {
+    QPointer<QWidget> l(left), r(right);
+    // After keepOnScreen has had its turn.
+    QTimer::singleShot(120, left, [l, r] {
+        if (!l || !r) return;
+        const QScreen* screen = l->screen() ? l->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        const QRect lf = l->frameGeometry(), rf = r->frameGeometry();
+        constexpr int kGap = 8;
+        const int x = area.left() + std::max(0, (area.width() - lf.width() - kGap - rf.width()) / 2);
+        const int top = area.top() + std::max(0, (area.height() - std::max(lf.height(), rf.height())) / 2);
+        l->move(x, top);
+        r->move(std::max(area.left(), std::min(x + lf.width() + kGap, area.right() + 1 - rf.width())), top);
+        l->raise();
+    });
+}
+
 void place(QWidget* w, double x, double y, double width, double height) { w->setGeometry(rect(x, y, width, height)); }
 
 }  // namespace tarvello::ui

@@ -69,6 +69,11 @@ void fixWindow(QWidget* w, double widthTwips, double heightTwips, const QString&
 // has mapped it and the frame is known.
 void keepOnScreen(QWidget* window);
 
+// Places two shown windows side by side, centred on the screen, once the
+// window manager has mapped them; where the screen is too narrow for both,
+// the right one is pushed to the screen's edge and the left one kept on top.
+void placeSideBySide(QWidget* left, QWidget* right);
+
 // Places a child widget at twip coordinates.
 void place(QWidget* w, double x, double y, double width, double height);
 

@@ -3,6 +3,9 @@
 // way a control is coloured, and a window that leads back to the menu.
 #include <QString>
 #include <QWidget>
+
+class QFontMetrics;
+class QLabel;
 #include <string_view>
 
 namespace tarvello::ui {
@@ -27,6 +30,13 @@ void setBackground(QWidget* w, unsigned long bgr);
 void setTextColour(QWidget* w, unsigned long bgr);
 
 QString qtext(std::string_view utf8);
+
+// Sets the text of a label, or of anything with a text and a tooltip, so that
+// it fits `room` pixels in the label's font: a decimal number too long is
+// rounded to as many decimals as fit, any other text is elided with "…".
+// What is cut is the tooltip; a text shown whole has none.
+QString fittedText(const QString& text, const QFontMetrics& metrics, int room);
+void setFittedText(QLabel* label, const QString& text, int room = -1);
 
 // A window opened from the menu. It has no close box; if the window manager
 // closes it all the same, it goes back to the menu as its own cancel button

@@ -6,6 +6,7 @@
 #include "core/game_checks.h"
 #include "core/game_engine.h"
 #include "core/hand.h"
+#include "core/human_play.h"
 #include "core/self_play.h"
 #include "core/trick.h"
 #include "support/random_games.h"
@@ -69,7 +70,9 @@ protected:
         if (jokerFirst && s.intBafudaMaisu == 0 && pictureOf(kJoker) >= 0) {
             onHandClick(s, host, pictureOf(kJoker));
             ASSERT_EQ(s.intPhase, 11);
+            EXPECT_EQ(s.view.centreMessage, kJokerSuitPrompt);
             onBidButton(s, host, kHeart);
+            EXPECT_EQ(s.view.centreMessage, "");
             return;
         }
         for (int i = 0; i < 13; ++i) {

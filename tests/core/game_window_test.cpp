@@ -336,15 +336,42 @@ TEST_F(GameWindowTest, TheTableScalesWithTheWindowKeepingItsProportions) {
         window->resize(size);
         QCoreApplication::processEvents();
         const QRect t = table->geometry();
-        EXPECT_NEAR(double(t.width()) / t.height(), 5400.0 / 4400.0, 0.01);
+        EXPECT_NEAR(double(t.width()) / t.height(), 5400.0 / 4860.0, 0.01);
         EXPECT_TRUE(frame->rect().contains(t));
         EXPECT_TRUE(std::abs(t.width() - frame->width()) <= 1 || std::abs(t.height() - frame->height()) <= 1)
             << "the table fills the window one way";
         EXPECT_NEAR(t.center().x(), frame->rect().center().x(), 1);
         // Everything on it scales alike: a hand card, a balloon's room.
         EXPECT_NEAR(control("iTefuda0")->width(), t.width() * 660.0 / 5400, 1.5);
-        EXPECT_NEAR(control("lComment2")->y(), t.height() * 360.0 / 4400, 1.5);
+        EXPECT_NEAR(control("lComment2")->y(), t.height() * 360.0 / 4860, 1.5);
     }
+}
+
+// Nothing lies over the cards on the table: the kitty and the discards sit
+// above the seats, the centre message on its own strip below the table's
+// cards, and the Napoleon's adjutant preview (shown at his place) is clear
+// of the kitty.
+TEST_F(GameWindowTest, NothingCoversTheCardsOnTheTable) {
+    open(0);
+    std::vector<QRect> played;
+    for (int seat = 0; seat < 5; ++seat)
+        played.push_back(control(QStringLiteral("iBafuda%1").arg(seat).toLatin1())->geometry());
+    std::vector<std::pair<const char*, QRect>> others = {{"lLComment", control("lLComment")->geometry()}};
+    for (int k = 0; k < 3; ++k) {
+        const QByteArray name = QStringLiteral("iSutefuda%1").arg(k).toLatin1();
+        others.push_back({k == 0 ? "iSutefuda0" : k == 1 ? "iSutefuda1" : "iSutefuda2", control(name)->geometry()});
+    }
+    for (const auto& [name, r] : others)
+        for (size_t seat = 0; seat < played.size(); ++seat)
+            EXPECT_FALSE(r.intersects(played[seat])) << name << " over seat " << seat << "'s place";
+    for (int k = 0; k < 3; ++k)
+        for (int seat = 0; seat < 5; ++seat)
+            EXPECT_FALSE(control(QStringLiteral("iSutefuda%1").arg(k).toLatin1())
+                             ->geometry()
+                             .intersects(control(QStringLiteral("iChara%1").arg(seat).toLatin1())->geometry()));
+    const QRect message = control("lLComment")->geometry();
+    EXPECT_FALSE(message.intersects(control("iTefuda0")->geometry())) << "nor over the hand";
+    EXPECT_FALSE(message.intersects(control("cSengen0")->geometry())) << "nor over the buttons";
 }
 
 // The size the player gives the window is kept in the program's own

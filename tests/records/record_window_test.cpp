@@ -233,7 +233,7 @@ TEST_F(RecordWindowTest, AFixedSeriesEndsWithTheResultsWindow) {
     EXPECT_EQ(text(series, "lValue7_1"), "20");
     // Seat 1 played four face cards a game: as Napoleon twice (all kept),
     // then allied against seat 2 who took every trick.
-    EXPECT_EQ(text(series, "lValue0_1"), "66.6666666666667");
+    EXPECT_EQ(control(series, "lValue0_1")->toolTip(), "66.6666666666667");
 
     const auto c = results();
     EXPECT_EQ(c[0], 2);

@@ -39,10 +39,13 @@ protected:
         return std::unique_ptr<QWidget>(makeOverallResultsWindow(app));
     }
 
+    // The whole value: what the cell shows, or its tooltip where the cell
+    // shows it shortened.
     QString value(QWidget* w, const char* name) {
         auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_NE(l, nullptr) << name;
-        return l ? l->text() : QString();
+        if (!l) return QString();
+        return l->toolTip().isEmpty() ? l->text() : l->toolTip();
     }
 
     QTemporaryDir dir;

@@ -10,6 +10,7 @@
 #include "settings/series_results_window.h"
 #include "ui/app.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 using namespace tarvello;
 
@@ -52,7 +53,8 @@ TEST_F(SeriesResultsWindowTest, ScoresEverySeatInItsColours) {
     EXPECT_EQ(cell(w.get(), "lName2")->text(), "ドルメ");
     EXPECT_EQ(s.intHyoka[2][0], 3);
     EXPECT_EQ(s.intHyoka[2][1], 1);
-    EXPECT_EQ(cell(w.get(), "lValue0_2")->text(), "33.3333333333333");
+    EXPECT_EQ(cell(w.get(), "lValue0_2")->toolTip(), "33.3333333333333");
+    EXPECT_TRUE(cell(w.get(), "lValue0_2")->text().startsWith("33.3"));
     EXPECT_EQ(cell(w.get(), "lValue1_2")->text(), "3.33");
     EXPECT_EQ(cell(w.get(), "lValue13_2")->text(), "10");
     EXPECT_EQ(cell(w.get(), "lValue14_2")->text(), "13.33");
@@ -71,14 +73,37 @@ TEST_F(SeriesResultsWindowTest, ScoresEverySeatInItsColours) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("seiseki.dat"))) << "nobody human: the file is not touched";
 }
 
-TEST_F(SeriesResultsWindowTest, ALongNumberKeepsAllItsDigits) {
+// A fraction too long for its cell is rounded to the decimals that fit, in
+// the window's normal type, its whole value the tooltip; a long name is
+// elided the same way.
+TEST_F(SeriesResultsWindowTest, ALongValueIsShortenedInTheNormalTypeWithTheWholeValueAsTooltip) {
     s.intPlayerSeat = kNoSeat;
     s.intSupport[0][4] = 3;
     s.intSupport[3][4] = 2;
+    s.view.seat[4].name = "たろう,Taro the Magnificent";
     std::unique_ptr<QWidget> w(makeSeriesResultsWindow(app));
     QLabel* l = cell(w.get(), "lValue0_4");
-    EXPECT_EQ(l->text(), "66.6666666666667");
+    EXPECT_EQ(l->toolTip(), "66.6666666666667");
+    EXPECT_NEAR(l->text().toDouble(), 66.6666666666667, 0.01);
+    EXPECT_EQ(l->font().pixelSize(), ui::font(9).pixelSize());
     EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+    EXPECT_EQ(cell(w.get(), "lValue1_4")->toolTip(), "") << "a value shown whole has no tooltip";
+
+    QLabel* name = cell(w.get(), "lName4");
+    EXPECT_EQ(name->toolTip(), "たろう,Taro the Magnificent");
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_EQ(name->font().pixelSize(), ui::font(9).pixelSize());
+}
+
+TEST(FittedText, RoundsNumbersAndElidesTheRest) {
+    const QFontMetrics m(ui::font(9));
+    const int digit = m.horizontalAdvance(QStringLiteral("0"));
+    EXPECT_EQ(ui::fittedText("57.1428571428571", m, digit * 5), "57.14");
+    EXPECT_EQ(ui::fittedText("57.1428571428571", m, digit * 2), "57") << "never fewer than the whole number";
+    EXPECT_EQ(ui::fittedText("12", m, digit * 8), "12");
+    const QString name = ui::fittedText("たろう,Taro", m, m.horizontalAdvance("たろう,T"));
+    EXPECT_TRUE(name.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(name.startsWith("たろ"));
 }
 
 }  // namespace
