@@ -66,6 +66,7 @@ void NetSession::attemptFailed() {
     link_ = Link::Failed;
     connected_[0] = false;
     readers_[0].reset();
+    dropOutgoing(0);
     const uint64_t id = attempt_;
     const uint32_t spent = elapsed(attemptStart_, sched_.now());
     auto next = [this, id] {
@@ -114,6 +115,7 @@ void NetSession::cancelJoin(Tick now) {
     link_ = Link::Idle;
     connected_[0] = false;
     readers_[0].reset();
+    dropOutgoing(0);
     s_.role = Role::None;
     push(Effect::close(0));
     systemLog(QStringLiteral("接続をやめました。"));

@@ -59,6 +59,7 @@ void NetSession::onConnectionRequest(int seat, Tick now) {
     push(Effect::accept(seat));
     connected_[seat] = true;
     readers_[seat] = std::make_unique<StreamReader>();
+    dropOutgoing(seat);
     systemLog(QStringLiteral("新しい入室者が来ました。"));
     s_.bMancom[seat] = true;
     send(seat, encode(SeatedMsg{}));
@@ -106,9 +107,10 @@ QString NetSession::nameList() const { return encode(NameListMsg{s_.names}); }
 QString NetSession::rulesText() const { return encode(rulesOf(s_.game.g.intRule)); }
 
 Task NetSession::sendNamesToAll(bool log) {
+    const QString list = nameList();
     for (int seat = 1; seat < kSeats; ++seat) {
         if (!s_.bMancom[seat]) continue;
-        send(seat, nameList());
+        send(seat, list);
         co_await sched_.pause(kSendGapMs);
     }
     if (log) systemLog(QStringLiteral("プレイヤー名のリストを全員に再送信しました。"));
@@ -296,6 +298,7 @@ Task NetSession::forceDisconnectTask(int seat) {
     push(Effect::close(seat));
     connected_[seat] = false;
     readers_[seat].reset();
+    dropOutgoing(seat);
     seatLeft(seat, true);
 }
 

@@ -13,6 +13,39 @@ NetSession::NetSession(const int16_t (&rules)[20], Tick now) : sched_(now) {
 
 NetSession::~NetSession() = default;
 
+void NetSession::send(int conn, const QString& text) {
+    if (conn < 0 || conn >= kSeats || text.isEmpty()) return;
+    if (holding_[conn] && reached(sched_.now(), holdUntil_[conn])) holding_[conn] = false;
+    if (holding_[conn] || !outgoing_[conn].empty()) {
+        outgoing_[conn].push_back(text);
+        return;
+    }
+    transmit(conn, text);
+}
+
+void NetSession::transmit(int conn, const QString& text) {
+    push(Effect::send(conn, text));
+    if (fixedLength(text[0].unicode()) != 0) return;
+    holding_[conn] = true;
+    holdUntil_[conn] = sched_.now() + 2 * StreamReader::kQuietMs;
+    sched_.after(2 * StreamReader::kQuietMs, [this, conn] { flushOutgoing(conn); });
+}
+
+void NetSession::flushOutgoing(int conn) {
+    if (holding_[conn] && !reached(sched_.now(), holdUntil_[conn])) return;
+    holding_[conn] = false;
+    while (!outgoing_[conn].empty() && !holding_[conn]) {
+        const QString text = std::move(outgoing_[conn].front());
+        outgoing_[conn].pop_front();
+        transmit(conn, text);
+    }
+}
+
+void NetSession::dropOutgoing(int conn) {
+    outgoing_[conn].clear();
+    holding_[conn] = false;
+}
+
 std::vector<Effect> NetSession::takeEffects() { return std::exchange(effects_, {}); }
 
 std::optional<Tick> NetSession::nextDeadline() const {
@@ -65,6 +98,7 @@ void NetSession::onClosed(int conn, Tick now) {
         if (link_ == Link::Seated) {
             connected_[0] = false;
             readers_[0].reset();
+            dropOutgoing(0);
             hostGone();
         } else if (joining()) {
             attemptFailed();
@@ -74,6 +108,7 @@ void NetSession::onClosed(int conn, Tick now) {
     if (!connected_[conn]) return;
     connected_[conn] = false;
     readers_[conn].reset();
+    dropOutgoing(conn);
     seatLeft(conn, false);
 }
 

@@ -11,6 +11,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -146,7 +147,13 @@ private:
     enum class Link { Idle, Connecting, Failed, AwaitingSeat, Seated };
 
     void push(Effect e) { effects_.push_back(std::move(e)); }
-    void send(int conn, const QString& text) { push(Effect::send(conn, text)); }
+    // Sends in order. A name list or chat line runs to the end of what the
+    // receiver reads, so whatever follows it on the same connection waits
+    // past the receiver's quiet time, pauses or no pauses.
+    void send(int conn, const QString& text);
+    void transmit(int conn, const QString& text);
+    void flushOutgoing(int conn);
+    void dropOutgoing(int conn);
     void enter(Tick now) { sched_.advance(now); }
     void drain(int conn);
     void overflow(int conn);
@@ -204,6 +211,9 @@ private:
     std::vector<Effect> effects_;
     std::array<std::unique_ptr<StreamReader>, kSeats> readers_;
     std::array<bool, kSeats> connected_{};
+    std::array<std::deque<QString>, kSeats> outgoing_;
+    std::array<bool, kSeats> holding_{};
+    std::array<Tick, kSeats> holdUntil_{};
 
     // Host: the last copy of each game message broadcast, for the resends.
     QString lastDeal_, lastAdjutant_, lastDiscards_, lastPlay_;

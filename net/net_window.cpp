@@ -41,7 +41,6 @@ double seatX(int seat) { return 360 + 960.0 * seat; }
 const QColor kInk(30, 34, 30);
 const QColor kWhite(255, 255, 255);
 const QColor kNameRed(214, 16, 16);
-const QColor kCyan(0, 232, 255);
 
 // The felt under the table and the paper under the chat.
 class NetFelt : public QWidget {
@@ -53,17 +52,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRect felt = ui::rect(0, 0, kWidth, kFeltHeight);
-        QRadialGradient g(felt.center(), felt.width() * 0.7);
-        g.setColorAt(0.0, QColor(150, 214, 140));
-        g.setColorAt(1.0, QColor(84, 156, 82));
-        p.fillRect(felt, g);
-        const QRect bar = ui::rect(0, 0, kWidth, kBarHeight);
-        QLinearGradient wood(bar.topLeft(), bar.bottomLeft());
-        wood.setColorAt(0.0, QColor(40, 92, 52));
-        wood.setColorAt(1.0, QColor(22, 60, 32));
-        p.fillRect(bar, wood);
-        p.setPen(QPen(QColor(222, 188, 92), std::max(1, ui::px(15))));
-        p.drawLine(bar.bottomLeft(), bar.bottomRight());
+        ui::paintFeltAndBar(p, felt, ui::rect(0, 0, kWidth, kBarHeight));
         p.drawLine(felt.bottomLeft(), felt.bottomRight());
         p.fillRect(QRect(felt.bottomLeft(), rect().bottomRight()), QColor(246, 241, 224));
 

@@ -67,20 +67,7 @@ protected:
         const ui::ScaleScope scope(layout_.scale());
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF all = rect();
-        QRadialGradient felt(all.center(), all.width() * 0.7);
-        felt.setColorAt(0.0, QColor(150, 214, 140));
-        felt.setColorAt(0.65, QColor(120, 192, 112));
-        felt.setColorAt(1.0, QColor(84, 156, 82));
-        p.fillRect(all, felt);
-
-        const QRect bar = ui::rect(0, 0, kTableWidth, kBarHeight);
-        QLinearGradient wood(bar.topLeft(), bar.bottomLeft());
-        wood.setColorAt(0.0, QColor(40, 92, 52));
-        wood.setColorAt(1.0, QColor(22, 60, 32));
-        p.fillRect(bar, wood);
-        p.setPen(QPen(QColor(222, 188, 92), std::max(1, ui::px(15))));
-        p.drawLine(bar.bottomLeft(), bar.bottomRight());
+        ui::paintFeltAndBar(p, rect(), ui::rect(0, 0, kTableWidth, kBarHeight));
 
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 70));

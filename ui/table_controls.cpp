@@ -10,6 +10,7 @@
 
 #include "core/table_view.h"
 #include "ui/pict.h"
+#include "ui/twips.h"
 
 namespace tarvello::ui {
 
@@ -342,6 +343,20 @@ void Balloon::paintEvent(QPaintEvent*) {
     p.setFont(font_);
     p.setPen(QColor(20, 28, 36));
     p.drawText(textRect_, flags_, wrapped_);
+}
+
+void paintFeltAndBar(QPainter& p, const QRectF& felt, const QRect& bar) {
+    QRadialGradient cloth(felt.center(), felt.width() * 0.7);
+    cloth.setColorAt(0.0, QColor(150, 214, 140));
+    cloth.setColorAt(0.65, QColor(120, 192, 112));
+    cloth.setColorAt(1.0, QColor(84, 156, 82));
+    p.fillRect(felt, cloth);
+    QLinearGradient wood(bar.topLeft(), bar.bottomLeft());
+    wood.setColorAt(0.0, QColor(40, 92, 52));
+    wood.setColorAt(1.0, QColor(22, 60, 32));
+    p.fillRect(bar, wood);
+    p.setPen(QPen(QColor(222, 188, 92), std::max(1, px(15))));
+    p.drawLine(bar.bottomLeft(), bar.bottomRight());
 }
 
 }  // namespace tarvello::ui

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace tarvello::ui {
 
 class Pict;
@@ -118,5 +120,9 @@ private:
     QFont font_;
     int flags_ = 0;
 };
+
+// The green felt of a card table and the dark bar across its top with its
+// gold edge, painted under a table window's controls.
+void paintFeltAndBar(QPainter& p, const QRectF& felt, const QRect& bar);
 
 }  // namespace tarvello::ui

@@ -62,6 +62,25 @@ TEST(TableFlow, NameListThenRulesWithTheirPauses) {
     EXPECT_EQ(got[2], q("ル0001100110010751075105110110000"));
 }
 
+TEST(TableFlow, NamesAndChatStayApartWithPausesOff) {
+    // A name list or chat line runs to the end of what the receiver reads:
+    // whatever follows it waits past the quiet time, even at pace 0.
+    Wiring t(1);
+    t.host->scheduler().setPace(0);
+    t.client(0).scheduler().setPace(0);
+    t.hostUp();
+    t.join(t.client(0), q("Aki"));
+    EXPECT_EQ(t.client(0).state().names[2], q("Aki"));
+    EXPECT_EQ(t.client(0).state().game.g.intRule[4], 100);
+
+    t.host->chat(q("yo"), t.now);
+    t.host->setSetTimes(1);
+    t.host->scheduler().spawn(t.host->broadcast(q("タ0012")));
+    t.run(100);
+    EXPECT_TRUE(hasLine(t.client(0), q("Host > yo")));
+    EXPECT_EQ(t.client(0).debugText(DebugText::Data), q("タ0012"));
+}
+
 TEST(TableFlow, RetryOrderRoundTheFourPorts) {
     Wiring t(1);  // nobody hosts
     ASSERT_TRUE(t.client(0).join(q("Aki"), q("host.lan"), {}, t.now));
