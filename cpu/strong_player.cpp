@@ -37,12 +37,17 @@ class Budget {
 public:
     Budget(const StrongOptions& o, int candidates)
         : deals_(std::max(1, o.playouts / std::max(1, candidates))),
-          limit_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(o.timeLimitMs))),
+          limited_(o.timeLimitMs > 0),
+          limit_(std::chrono::duration_cast<Clock::duration>(
+              std::chrono::duration<double, std::milli>(std::min(o.timeLimitMs, 1e9)))),
           start_(Clock::now()) {}
-    bool another(int done) const { return done < deals_ && (done == 0 || Clock::now() - start_ < limit_); }
+    bool another(int done) const {
+        return done < deals_ && (done == 0 || !limited_ || Clock::now() - start_ < limit_);
+    }
 
 private:
     int deals_;
+    bool limited_;
     Clock::duration limit_;
     Clock::time_point start_;
 };

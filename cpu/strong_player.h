@@ -21,10 +21,10 @@ struct StrongOptions {
     static constexpr int kDefaultPlayouts = 3200;
     uint64_t seed = 1;
     int playouts = kDefaultPlayouts;
-    double timeLimitMs = 250.0;
+    double timeLimitMs = 250.0;  // 0: none
     // The chance of making a contract, in the simulation, the player needs
     // before it bids.
-    double bidConfidence = 0.55;
+    double bidConfidence = 0.40;
 };
 
 class StrongPlayer : public SeatPlayer {

@@ -2,23 +2,34 @@
 // own events and reports how they went.
 //
 //   tarvello-sim [--games N] [--seed S] [--rules FILE] [--records DIR] [--time HH:MM:SS]
+//                [--strong SEATS] [--playouts N] [--jobs N]
+//
+// Every game starts from a state of its own, seeded from the run's seed and
+// its number, so a run gives the same figures on any number of threads.
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
 #include <QTime>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/adjutant.h"
 #include "core/game_checks.h"
 #include "core/game_state.h"
 #include "core/reset.h"
 #include "core/self_play.h"
+#include "cpu/search_random.h"
+#include "cpu/strong_player.h"
 #include "settings/config_file.h"
 #include "tarvello_version.h"
 
@@ -28,21 +39,27 @@ namespace {
 
 struct Options {
     long games = 1000;
-    bool seeded = false;
     uint32_t seed = UniformSource::kDefaultSeed;
     QString rules;
     QString records;
     std::string time;
+    bool strong[5] = {};
+    int playouts = StrongOptions::kDefaultPlayouts;
+    int jobs = 1;
 };
 
 const char* const kUsageText =
     "usage: tarvello-sim [--games N] [--seed S] [--rules FILE] [--records DIR] [--time HH:MM:SS]\n"
+    "                    [--strong SEATS] [--playouts N] [--jobs N]\n"
     "Plays N all-computer games (1000 unless told) and prints how they went.\n"
     "  --games N          number of games\n"
     "  --seed S           seed of the random source, for a repeatable run\n"
     "  --rules FILE       rule options from a config.dat (default: the standard rules)\n"
     "  --records DIR      save every game as a record (.npf) in DIR\n"
     "  --time HH:MM:SS    the time of day the deal mixes in\n"
+    "  --strong SEATS     seats played at the strong level, e.g. 0 or 0,2\n"
+    "  --playouts N       the strong level's games played out per decision\n"
+    "  --jobs N           play on N threads (the figures do not change)\n"
     "  --help, --version  this text, or the version\n";
 
 [[noreturn]] void usage(const char* problem) {
@@ -58,6 +75,23 @@ bool parseWhole(const char* text, long long low, long long high, long long& valu
     if (errno != 0 || end == text || *end != '\0' || v < low || v > high) return false;
     value = v;
     return true;
+}
+
+// "0", "0,2", "0,1,2,3,4": each seat once at most.
+bool parseSeats(const char* text, bool (&seats)[5]) {
+    bool any = false;
+    for (const char* p = text; *p != '\0';) {
+        if (*p < '0' || *p > '4' || seats[*p - '0']) return false;
+        seats[*p - '0'] = any = true;
+        ++p;
+        if (*p == ',') {
+            ++p;
+            if (*p == '\0') return false;
+        } else if (*p != '\0') {
+            return false;
+        }
+    }
+    return any;
 }
 
 bool isTimeText(const std::string& t) {
@@ -84,7 +118,6 @@ Options parseOptions(int argc, char** argv) {
             o.games = static_cast<long>(n);
         } else if (arg == "--seed") {
             if (!parseWhole(value, 0, 4294967295LL, n)) usage("--seed needs a whole number from 0 to 4294967295");
-            o.seeded = true;
             o.seed = static_cast<uint32_t>(n);
         } else if (arg == "--rules") {
             o.rules = QString::fromLocal8Bit(value);
@@ -93,6 +126,14 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--time") {
             o.time = value;
             if (!isTimeText(o.time)) usage("--time needs a time of day as HH:MM:SS");
+        } else if (arg == "--strong") {
+            if (!parseSeats(value, o.strong)) usage("--strong needs seats 0 to 4 separated by commas, e.g. 0,2");
+        } else if (arg == "--playouts") {
+            if (!parseWhole(value, 1, 10000000, n)) usage("--playouts needs a whole number from 1 to 10000000");
+            o.playouts = static_cast<int>(n);
+        } else if (arg == "--jobs") {
+            if (!parseWhole(value, 1, 64, n)) usage("--jobs needs a whole number from 1 to 64");
+            o.jobs = static_cast<int>(n);
         } else {
             usage(("unknown option " + arg).c_str());
         }
@@ -108,6 +149,48 @@ void defaultRules(GameState& s) {
     s.strConfig[0] = "ルル＝ララ";
 }
 
+// What the report needs of one finished game.
+struct GameResult {
+    bool finished = false;
+    std::vector<std::string> failures;
+    bool won = false;  // the Napoleon's side
+    int redeals = 0;
+    int bid = 0;
+    int napoleon = kNoSeat;
+    int trump = 0;
+    bool solo = false;
+    std::string adjutantCard;
+    int side[5] = {};      // 0 allied, 1 adjutant, 2 Napoleon
+    long points[5] = {};   // by the scoring points of the rules
+};
+
+// A seat's points for the game: its counts of the series table (台札,
+// カット, the wins and the complete win) times the rules' points. The
+// support points are a rate over a whole series and are left out.
+long gamePoints(const GameState& s, int seat) {
+    static constexpr int kItemRule[6][2] = {{2, 8}, {3, 9}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
+    long points = 0;
+    for (const auto& [item, rule] : kItemRule) points += static_cast<long>(s.intHyoka[seat][item]) * s.intRule[rule];
+    return points;
+}
+
+GameResult resultOf(const GameState& s) {
+    GameResult r;
+    r.won = s.view.centreMessage == "ナポレオン軍の勝利";
+    r.redeals = s.redealCount;
+    r.bid = s.intSengenMaisu;
+    r.napoleon = s.intNapoleon;
+    r.trump = s.intSengenSuit;
+    if (s.intNapoleon >= 0 && s.intNapoleon < 5)
+        r.solo = s.intYakusyoku[s.intNapoleon] % 3 == 2 && s.intYakusyoku[s.intNapoleon] != kNapoleonRole;
+    r.adjutantCard = adjutantName(s.intFukukanCard, s.intSengenSuit);
+    for (int seat = 0; seat < 5; ++seat) {
+        r.side[seat] = sideOf(s.intYakusyoku[seat]);
+        r.points[seat] = gamePoints(s, seat);
+    }
+    return r;
+}
+
 struct Tally {
     long games = 0;
     long napoleonWins = 0;
@@ -118,24 +201,31 @@ struct Tally {
     long bySeat[5][2] = {};
     long byTrump[6] = {};
     std::map<std::string, long> adjutantCards;
+    long byRole[5][3][2] = {};  // [seat][side][0 games, 1 won]
+    long points[5] = {};
 };
 
-void note(Tally& t, const GameState& s) {
+void note(Tally& t, const GameResult& r) {
     ++t.games;
-    t.redeals += s.redealCount;
-    const bool won = s.view.centreMessage == "ナポレオン軍の勝利";
-    t.napoleonWins += won;
-    t.bidTotal += s.intSengenMaisu;
-    const int bid = s.intSengenMaisu >= 0 && s.intSengenMaisu <= 21 ? s.intSengenMaisu : 21;
+    t.redeals += r.redeals;
+    t.napoleonWins += r.won;
+    t.bidTotal += r.bid;
+    const int bid = r.bid >= 0 && r.bid <= 21 ? r.bid : 21;
     ++t.wonByBid[bid][0];
-    t.wonByBid[bid][1] += won;
-    if (s.intNapoleon >= 0 && s.intNapoleon < 5) {
-        ++t.bySeat[s.intNapoleon][0];
-        t.bySeat[s.intNapoleon][1] += won;
-        if (s.intYakusyoku[s.intNapoleon] % 3 == 2 && s.intYakusyoku[s.intNapoleon] != kNapoleonRole) ++t.solo;
+    t.wonByBid[bid][1] += r.won;
+    if (r.napoleon >= 0 && r.napoleon < 5) {
+        ++t.bySeat[r.napoleon][0];
+        t.bySeat[r.napoleon][1] += r.won;
+        t.solo += r.solo;
     }
-    if (s.intSengenSuit >= 0 && s.intSengenSuit <= 5) ++t.byTrump[s.intSengenSuit];
-    ++t.adjutantCards[adjutantName(s.intFukukanCard, s.intSengenSuit)];
+    if (r.trump >= 0 && r.trump <= 5) ++t.byTrump[r.trump];
+    ++t.adjutantCards[r.adjutantCard];
+    for (int seat = 0; seat < 5; ++seat) {
+        const int side = r.side[seat];
+        ++t.byRole[seat][side][0];
+        t.byRole[seat][side][1] += (side != 0) == r.won;
+        t.points[seat] += r.points[seat];
+    }
 }
 
 double percent(long part, long whole) { return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / whole; }
@@ -161,58 +251,108 @@ void printSummary(const Tally& t, long failedGames) {
     for (const auto& [name, n] : t.adjutantCards) std::printf("  %s: %ld\n", name.c_str(), n);
     std::printf("average bid: %.2f\n", t.games == 0 ? 0.0 : static_cast<double>(t.bidTotal) / t.games);
     std::printf("redeals: %ld\n", t.redeals);
+    // Each seat's games by its role, and its side's wins with a 95%
+    // confidence interval (normal approximation).
+    static constexpr const char* kRoles[3] = {"allied", "adjutant", "Napoleon"};
+    for (int seat = 0; seat < 5; ++seat) {
+        for (int side : {2, 1, 0}) {
+            const long n = t.byRole[seat][side][0], won = t.byRole[seat][side][1];
+            const double p = n == 0 ? 0.0 : static_cast<double>(won) / n;
+            const double margin = n == 0 ? 0.0 : 196.0 * std::sqrt(p * (1.0 - p) / n);
+            std::printf("seat %d as %s: %ld games, %ld won (%.1f%% \u00b1%.1f)\n", seat, kRoles[side], n, won, 100.0 * p, margin);
+        }
+        std::printf("seat %d points: %.1f a game\n", seat, t.games == 0 ? 0.0 : static_cast<double>(t.points[seat]) / t.games);
+    }
     std::printf("games with a failed check: %ld\n", failedGames);
+}
+
+// The seed of game g (from 1): the run's seed and the game's number mixed.
+uint32_t gameSeed(uint32_t seed, long g) { return static_cast<uint32_t>(mixHash(seed, static_cast<uint64_t>(g)) >> 32); }
+
+// Plays game g from a state of its own; touches nothing shared but its
+// own record file.
+GameResult playGame(const Options& o, const GameState& settings, long g) {
+    auto s = std::make_unique<GameState>(settings);
+    s->random = UniformSource(gameSeed(o.seed, g));
+    std::unique_ptr<StrongPlayer> strong;
+    for (int seat = 0; seat < 5; ++seat) {
+        if (!o.strong[seat]) continue;
+        // No time limit here: the same decisions on any machine and thread.
+        if (!strong)
+            strong = std::make_unique<StrongPlayer>(
+                StrongOptions{.seed = mixHash(o.seed, static_cast<uint64_t>(g)), .playouts = o.playouts, .timeLimitMs = 0});
+        s->seatPlayers[seat] = strong.get();
+    }
+    CheckingHost host(*s);
+    const bool finished = playWholeGame(*s, host);
+    GameResult r = resultOf(*s);
+    r.finished = finished;
+    r.failures = std::move(host.failures);
+    if (finished) {
+        for (auto& f : checkFinishedGame(*s)) r.failures.push_back(std::move(f));
+        // Each record written is read back and written again, byte for byte.
+        if (!o.records.isEmpty()) {
+            const QString path = QDir(o.records).filePath(QStringLiteral("%1.npf").arg(g, 6, 10, QLatin1Char('0')));
+            std::string trip = checkRecordRoundTrip(*s, path);
+            if (!trip.empty()) r.failures.push_back(std::move(trip));
+        }
+    } else {
+        r.failures.push_back("the game did not finish");
+    }
+    return r;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options o = parseOptions(argc, argv);
-    GameState s;
-    if (o.seeded) s.random = UniformSource(o.seed);
-    s.strTimeText = o.time.empty() ? QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString() : o.time;
-    MenuReset(s);
-    defaultRules(s);
+    GameState settings;
+    settings.strTimeText =
+        o.time.empty() ? QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString() : o.time;
+    MenuReset(settings);
+    defaultRules(settings);
     if (!o.rules.isEmpty()) {
         if (!QFileInfo::exists(o.rules)) usage(("no rules file " + o.rules.toStdString()).c_str());
         if (ReadConfigFile(o.rules).tooLarge) usage(("the rules file " + o.rules.toStdString() + " is too large").c_str());
-        LoadConfigForGame(s, o.rules);
-        s.intRule[11] = 0;
+        LoadConfigForGame(settings, o.rules);
+        settings.intRule[11] = 0;
     }
     if (!o.records.isEmpty() && !QDir().mkpath(o.records)) usage(("cannot make the folder " + o.records.toStdString()).c_str());
+    bool anyStrong = false;
+    for (bool strong : o.strong) anyStrong |= strong;
+    if (anyStrong) {
+        std::printf("strong seats:");
+        for (int seat = 0; seat < 5; ++seat)
+            if (o.strong[seat]) std::printf(" %d", seat);
+        std::printf(" (%d playouts a decision)\n", o.playouts);
+    }
+
+    std::vector<GameResult> results(static_cast<size_t>(o.games));
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    std::atomic<long> next{1};
+    auto worker = [&]() {
+        for (long g = next++; g <= o.games; g = next++) results[static_cast<size_t>(g - 1)] = playGame(o, settings, g);
+    };
+    std::vector<std::thread> threads;
+    for (int j = 1; j < o.jobs; ++j) threads.emplace_back(worker);
+    worker();
+    for (auto& t : threads) t.join();
 
     Tally tally;
     long failedGames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
     for (long g = 1; g <= o.games; ++g) {
-        if (g > 1) NextGameReset(s);
-        CheckingHost host(s);
-        const bool finished = playWholeGame(s, host);
-        std::vector<std::string> failures = std::move(host.failures);
-        if (finished) {
-            for (auto& f : checkFinishedGame(s)) failures.push_back(std::move(f));
-            // Each record written is read back and written again, byte for byte.
-            if (!o.records.isEmpty()) {
-                const QString path = QDir(o.records).filePath(QStringLiteral("%1.npf").arg(g, 6, 10, QLatin1Char('0')));
-                std::string trip = checkRecordRoundTrip(s, path);
-                if (!trip.empty()) failures.push_back(std::move(trip));
-            }
-        } else {
-            failures.push_back("the game did not finish");
-        }
-        if (!failures.empty()) {
+        const GameResult& r = results[static_cast<size_t>(g - 1)];
+        if (!r.failures.empty()) {
             if (failedGames < 10)
-                for (const auto& f : failures) std::fprintf(stderr, "game %ld: %s\n", g, f.c_str());
+                for (const auto& f : r.failures) std::fprintf(stderr, "game %ld: %s\n", g, f.c_str());
             ++failedGames;
         }
-        note(tally, s);
-        // What the record window does on "次の試合" at the end of a game.
-        ++s.intGameCount;
+        note(tally, r);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // The figure is the processor time of this one core: on a busy machine
-    // the wall clock also counts the time other programs had.
+    // The figure is the processor time of all the threads together: on a
+    // busy machine the wall clock also counts the time other programs had.
     const double seconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     printSummary(tally, failedGames);
     std::printf("wall-clock time: %.3f s\n", wall);

@@ -83,10 +83,34 @@ TEST_F(SimTool, PlaysWithTheRuleOptionsOfAConfigFile) {
     EXPECT_FALSE(run.out.contains("contracts by trump: クラブ 0 ダイヤ 0 ハート 0 スペード 0"));
 }
 
+TEST_F(SimTool, StrongSeatsOnSeveralThreadsPlayAsOnOne) {
+    const QStringList args = {"--games", "12", "--seed", "4", "--time", "10:20:30", "--strong", "0,3", "--playouts", "20"};
+    const SimRun one = sim(args + QStringList{"--jobs", "1"});
+    const SimRun two = sim(args + QStringList{"--jobs", "2"});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    ASSERT_EQ(two.exitCode, 0) << two.err.toStdString();
+    EXPECT_EQ(summaryOf(one.out), summaryOf(two.out));
+    EXPECT_TRUE(one.out.startsWith("strong seats: 0 3 (20 playouts a decision)\n")) << one.out.toStdString();
+    // One line per seat and role, and one of points per seat.
+    const QRegularExpression role("^seat [0-4] as (Napoleon|adjutant|allied): [0-9]+ games, [0-9]+ won "
+                                  "\\([0-9]+\\.[0-9]% \u00b1[0-9]+\\.[0-9]\\)$");
+    const QRegularExpression points("^seat [0-4] points: -?[0-9]+\\.[0-9] a game$");
+    int roles = 0, pointLines = 0;
+    for (const QString& line : one.out.split('\n')) {
+        roles += role.match(line).hasMatch();
+        pointLines += points.match(line).hasMatch();
+    }
+    EXPECT_EQ(roles, 15);
+    EXPECT_EQ(pointLines, 5);
+}
+
 TEST_F(SimTool, RefusesBadOptionsWithAMessage) {
     for (const QStringList& args : {QStringList{"--games", "0"}, QStringList{"--games", "ten"},
                                     QStringList{"--time", "25:00:00"}, QStringList{"--seed", "-1"},
-                                    QStringList{"--colour", "red"}, QStringList{"--games"}}) {
+                                    QStringList{"--colour", "red"}, QStringList{"--games"},
+                                    QStringList{"--strong", "5"}, QStringList{"--strong", "0,0"},
+                                    QStringList{"--strong", "0,"}, QStringList{"--jobs", "0"},
+                                    QStringList{"--playouts", "0"}}) {
         const SimRun run = sim(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains("tarvello-sim: ")) << run.err.toStdString();

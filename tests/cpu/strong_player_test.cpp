@@ -35,7 +35,7 @@ GameState gameUntil(uint32_t seed, const std::function<bool(const GameState&)>& 
     return s;
 }
 
-StrongOptions quick(uint64_t seed = 3) { return StrongOptions{.seed = seed, .playouts = 60, .timeLimitMs = 1e9}; }
+StrongOptions quick(uint64_t seed = 3) { return StrongOptions{.seed = seed, .playouts = 60, .timeLimitMs = 0}; }
 
 TEST(StrongPlayer, EveryDecisionIsLegalAtEveryRuleOption) {
     // Strong seats everywhere on a tiny budget: every bid, adjutant card,
@@ -46,7 +46,7 @@ TEST(StrongPlayer, EveryDecisionIsLegalAtEveryRuleOption) {
         {"defaults", 0, 0},           {"no よろめき返し", 1, 1}, {"クラブ伝説", 2, 1},
         {"spade 3 calls the Joker", 3, 1}, {"no no-trump", 14, 1},
     };
-    StrongPlayer player(StrongOptions{.seed = 9, .playouts = 2, .timeLimitMs = 1e9});
+    StrongPlayer player(StrongOptions{.seed = 9, .playouts = 2, .timeLimitMs = 0});
     for (const Rules& r : kRules) {
         SCOPED_TRACE(r.name);
         testing::RandomGames games;
@@ -144,7 +144,7 @@ TEST(StrongPlayer, KeepsTheMightyFromTheHeartQueen) {
     for (int i = 0; i < 3; ++i) o.plays[i] = SeatPlay{static_cast<int8_t>(i), static_cast<int8_t>(led[i])};
     o.playCount = 3;
     o.leadSuit[0] = kHeart;
-    StrongPlayer player(StrongOptions{.seed = 5, .playouts = 400, .timeLimitMs = 1e9});
+    StrongPlayer player(StrongOptions{.seed = 5, .playouts = 400, .timeLimitMs = 0});
     const int16_t chosen = player.card(o);
     EXPECT_NE(chosen, card("SA"));
     EXPECT_TRUE(o.hand >> chosen & 1);
