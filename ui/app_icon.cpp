@@ -80,41 +80,82 @@ void paintPlain(QPainter& p, int size) {
     p.drawPath(suitShapeIn(3, kPlainSpade));
 }
 
+// A number for SVG: two decimals are finer than any screen shows.
+QString n(double v) { return QString::number(v, 'f', 2); }
+
 // SVG path data of a painter path, in the 100-unit square.
-QByteArray svgPath(const QPainterPath& path) {
-    QByteArray d;
-    const auto num = [](double v) { return QByteArray::number(v, 'f', 2); };
+QString svgPath(const QPainterPath& path) {
+    QString d;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         if (e.isMoveTo()) {
-            if (i > 0) d += "Z";
-            d += "M" + num(e.x) + " " + num(e.y);
+            if (i > 0) d += QLatin1Char('Z');
+            d += QStringLiteral("M%1 %2").arg(n(e.x), n(e.y));
         } else if (e.isLineTo()) {
-            d += "L" + num(e.x) + " " + num(e.y);
+            d += QStringLiteral("L%1 %2").arg(n(e.x), n(e.y));
         } else if (e.isCurveTo()) {
             const QPainterPath::Element c2 = path.elementAt(i + 1), to = path.elementAt(i + 2);
-            d += "C" + num(e.x) + " " + num(e.y) + " " + num(c2.x) + " " + num(c2.y) + " " + num(to.x) + " " +
-                 num(to.y);
+            d += QStringLiteral("C%1 %2 %3 %4 %5 %6").arg(n(e.x), n(e.y), n(c2.x), n(c2.y), n(to.x), n(to.y));
             i += 2;
         }
     }
-    return d + "Z";
+    return d + QLatin1Char('Z');
 }
 
 // A filled path element, with the fill rule Qt paints it with.
-QByteArray svgPathElement(const QPainterPath& path, const QByteArray& fill) {
-    const QByteArray rule = path.fillRule() == Qt::OddEvenFill ? "evenodd" : "nonzero";
-    return "    <path d=\"" + svgPath(path) + "\" fill=\"" + fill + "\" fill-rule=\"" + rule + "\"/>\n";
+QString svgPathElement(const QPainterPath& path, const QColor& fill) {
+    const QString rule = path.fillRule() == Qt::OddEvenFill ? QStringLiteral("evenodd") : QStringLiteral("nonzero");
+    return QStringLiteral("    <path d=\"%1\" fill=\"%2\" fill-rule=\"%3\"/>\n").arg(svgPath(path), fill.name(), rule);
 }
 
-QByteArray svgTransform(const Placed& c) {
+// A card of the fanned pair: its shadow, its paper and what is on it.
+QString svgCard(const Placed& c, const QString& face) {
     const QTransform t = turned(c, 1);
-    return "matrix(" + QByteArray::number(t.m11(), 'f', 4) + " " + QByteArray::number(t.m12(), 'f', 4) + " " +
-           QByteArray::number(t.m21(), 'f', 4) + " " + QByteArray::number(t.m22(), 'f', 4) + " " +
-           QByteArray::number(t.dx(), 'f', 3) + " " + QByteArray::number(t.dy(), 'f', 3) + ")";
+    return QStringLiteral("  <g transform=\"matrix(%1 %2 %3 %4 %5 %6)\">\n")
+               .arg(QString::number(t.m11(), 'f', 4), QString::number(t.m12(), 'f', 4),
+                    QString::number(t.m21(), 'f', 4), QString::number(t.m22(), 'f', 4), n(t.dx()), n(t.dy())) +
+           QStringLiteral("    <rect x=\"1\" y=\"1.8\" width=\"%1\" height=\"%2\" rx=\"5\" fill=\"#000000\" "
+                          "fill-opacity=\"0.18\"/>\n")
+               .arg(n(kCardW), n(kCardH)) +
+           QStringLiteral("    <rect x=\"0.3\" y=\"0.3\" width=\"%1\" height=\"%2\" rx=\"3.9\" fill=\"url(#paper)\" "
+                          "stroke=\"#787880\" stroke-width=\"0.6\"/>\n")
+               .arg(n(kCardW - 0.6), n(kCardH - 0.6)) +
+           face + QStringLiteral("  </g>\n");
 }
 
-QByteArray colour(const QColor& c) { return c.name().toLatin1(); }
+// The back: the blue field in its gilt rim, and a gilt spade in an oval.
+QString svgBack() {
+    const double w = kCardW, h = kCardH, m = w * 0.055;
+    const QString gold = cardart::kGold.name();
+    return QStringLiteral("    <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" rx=\"%4\" fill=\"url(#back)\" "
+                          "stroke=\"%5\" stroke-width=\"0.8\"/>\n")
+               .arg(n(m), n(w - 2 * m), n(h - 2 * m), n(w * 0.07 - m), gold) +
+           QStringLiteral("    <ellipse cx=\"%1\" cy=\"%2\" rx=\"14\" ry=\"14.8\" fill=\"#1a2f78\" stroke=\"%3\" "
+                          "stroke-width=\"1\"/>\n")
+               .arg(n(w / 2), n(h / 2), gold) +
+           svgPathElement(suitShapeIn(3, QRectF(w / 2 - 8, h / 2 - 8, 16, 16)), cardart::kGoldLight);
+}
+
+// The Mighty: a great spade in a gilt medallion, and "A" over a spade in two
+// corners.
+QString svgMighty() {
+    const double w = kCardW, h = kCardH, r = w * 0.25;
+    const QPointF centre(w / 2, h / 2);
+    const QColor ink = suitInk(3);
+    const QRectF rankBox(w * 0.04, h * 0.035, w * 0.2, h * 0.14);
+    const QRectF markBox(w * 0.05, rankBox.bottom() + h * 0.015, w * 0.17, w * 0.17);
+    const QPainterPath rank = textPathIn(QStringLiteral("A"), cardart::indexFont(), rankBox);
+    const QPainterPath mark = suitShapeIn(3, markBox);
+    QTransform turnedRound;
+    turnedRound.translate(w, h);
+    turnedRound.rotate(180);
+    return QStringLiteral("    <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#fbf3da\" stroke=\"%4\" "
+                          "stroke-width=\"1\"/>\n")
+               .arg(n(centre.x()), n(centre.y()), n(r), cardart::kGold.name()) +
+           svgPathElement(suitShapeIn(3, QRectF(centre.x() - r * 0.7, centre.y() - r * 0.72, r * 1.4, r * 1.4)), ink) +
+           svgPathElement(rank, ink) + svgPathElement(mark, ink) + svgPathElement(turnedRound.map(rank), ink) +
+           svgPathElement(turnedRound.map(mark), ink);
+}
 
 }  // namespace
 
@@ -135,60 +176,20 @@ QIcon appIcon() {
 }
 
 QByteArray appIconSvg() {
-    // The fanned pair drawn simply: a blue back with its gilt rim and spade,
-    // and the Mighty's white face with its corner index and great spade in a
-    // gilt medallion.
-    const QByteArray gold = colour(cardart::kGold), goldLight = colour(cardart::kGoldLight);
-    const QByteArray ink = colour(suitInk(3));
-    const double w = kCardW, h = kCardH;
-    const QByteArray W = QByteArray::number(w, 'f', 2), H = QByteArray::number(h, 'f', 2);
-    QByteArray svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"256\" height=\"256\" "
-        "viewBox=\"0 0 100 100\">\n"
-        "  <defs>\n"
-        "    <linearGradient id=\"back\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">\n"
-        "      <stop offset=\"0\" stop-color=\"#203a8c\"/><stop offset=\"1\" stop-color=\"#0e1c54\"/>\n"
-        "    </linearGradient>\n"
-        "    <linearGradient id=\"paper\" x1=\"0\" y1=\"0\" x2=\"0.3\" y2=\"1\">\n"
-        "      <stop offset=\"0\" stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#f6f5ef\"/>\n"
-        "    </linearGradient>\n"
-        "  </defs>\n";
-    const auto card = [&](const Placed& c, const QByteArray& body) {
-        return "  <g transform=\"" + svgTransform(c) + "\">\n" +
-               "    <rect x=\"1\" y=\"1.8\" width=\"" + W + "\" height=\"" + H +
-               "\" rx=\"5\" fill=\"#000000\" fill-opacity=\"0.18\"/>\n" +
-               "    <rect x=\"0.3\" y=\"0.3\" width=\"" + QByteArray::number(w - 0.6, 'f', 2) + "\" height=\"" +
-               QByteArray::number(h - 0.6, 'f', 2) +
-               "\" rx=\"3.9\" fill=\"url(#paper)\" stroke=\"#787880\" stroke-width=\"0.6\"/>\n" + body + "  </g>\n";
-    };
-    const double m = w * 0.055;
-    const QRectF backSpade(w / 2 - 8, h / 2 - 8, 16, 16);
-    svg += card(kBack, "    <rect x=\"" + QByteArray::number(m, 'f', 2) + "\" y=\"" + QByteArray::number(m, 'f', 2) +
-                           "\" width=\"" + QByteArray::number(w - 2 * m, 'f', 2) + "\" height=\"" +
-                           QByteArray::number(h - 2 * m, 'f', 2) + "\" rx=\"" +
-                           QByteArray::number(w * 0.07 - m, 'f', 2) + "\" fill=\"url(#back)\" stroke=\"" + gold +
-                           "\" stroke-width=\"0.8\"/>\n" + "    <ellipse cx=\"" +
-                           QByteArray::number(w / 2, 'f', 2) + "\" cy=\"" + QByteArray::number(h / 2, 'f', 2) +
-                           "\" rx=\"14\" ry=\"14.8\" fill=\"#1a2f78\" stroke=\"" + gold +
-                           "\" stroke-width=\"1\"/>\n" + svgPathElement(suitShapeIn(3, backSpade), goldLight));
-    const QPointF centre(w / 2, h / 2);
-    const double r = w * 0.25;
-    const QRectF spade(centre.x() - r * 0.7, centre.y() - r * 0.72, r * 1.4, r * 1.4);
-    const QRectF rankBox(w * 0.04, h * 0.035, w * 0.2, h * 0.14);
-    const QRectF markBox(w * 0.05, rankBox.bottom() + h * 0.015, w * 0.17, w * 0.17);
-    const QPainterPath rank = textPathIn(QStringLiteral("A"), cardart::indexFont(), rankBox);
-    const QPainterPath mark = suitShapeIn(3, markBox);
-    QTransform half;
-    half.translate(w, h);
-    half.rotate(180);
-    const QByteArray corners = svgPathElement(rank, ink) + svgPathElement(mark, ink) +
-                               svgPathElement(half.map(rank), ink) + svgPathElement(half.map(mark), ink);
-    svg += card(kFront, "    <circle cx=\"" + QByteArray::number(centre.x(), 'f', 2) + "\" cy=\"" +
-                            QByteArray::number(centre.y(), 'f', 2) + "\" r=\"" + QByteArray::number(r, 'f', 2) +
-                            "\" fill=\"#fbf3da\" stroke=\"" + gold + "\" stroke-width=\"1\"/>\n" +
-                            svgPathElement(suitShapeIn(3, spade), ink) + corners);
-    return svg + "</svg>\n";
+    const QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"256\" height=\"256\" "
+                       "viewBox=\"0 0 100 100\">\n"
+                       "  <defs>\n"
+                       "    <linearGradient id=\"back\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">\n"
+                       "      <stop offset=\"0\" stop-color=\"#203a8c\"/><stop offset=\"1\" stop-color=\"#0e1c54\"/>\n"
+                       "    </linearGradient>\n"
+                       "    <linearGradient id=\"paper\" x1=\"0\" y1=\"0\" x2=\"0.3\" y2=\"1\">\n"
+                       "      <stop offset=\"0\" stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#f6f5ef\"/>\n"
+                       "    </linearGradient>\n"
+                       "  </defs>\n") +
+        svgCard(kBack, svgBack()) + svgCard(kFront, svgMighty()) + QStringLiteral("</svg>\n");
+    return svg.toUtf8();
 }
 
 }  // namespace tarvello::ui
