@@ -45,10 +45,12 @@ const QColor kNameRed(214, 16, 16);
 // The felt under the table and the paper under the chat.
 class NetFelt : public QWidget {
 public:
-    using QWidget::QWidget;
+    // Painted at the scale of its window, whatever window was built last.
+    NetFelt(QWidget* parent, double scale) : QWidget(parent), scale_(scale) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const ui::ScaleScope scope(scale_);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRect felt = ui::rect(0, 0, kWidth, kFeltHeight);
@@ -64,6 +66,9 @@ protected:
             p.drawRoundedRect(spot, spot.width() * 0.07, spot.width() * 0.07);
         }
     }
+
+private:
+    double scale_;
 };
 
 ui::TextPlate* plate(QWidget* parent, const QString& name, double x, double y, double w, double h, double points,
@@ -120,6 +125,7 @@ const char* kKeyCaptions[13] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"
 NetWindow::NetWindow(ui::App& app, const QString& listenAddress) : app_(app), quit_([&app] { app.quit(); }) {
     setObjectName(QStringLiteral("fNet"));
     ui::fixWindow(this, kWidth, kHeight, QStringLiteral("Tarvello2"));
+    scale_ = ui::scale();
     adapter_ = new SocketAdapter(app.state().intRule, this);
     adapter_->setListenAddress(listenAddress);
     buildTable();
@@ -133,7 +139,7 @@ NetWindow::NetWindow(ui::App& app, const QString& listenAddress) : app_(app), qu
 NetWindow::~NetWindow() = default;
 
 void NetWindow::buildTable() {
-    auto* table = new NetFelt(this);
+    auto* table = new NetFelt(this, scale_);
     table->setObjectName(QStringLiteral("table"));
     table->setFixedSize(ui::size(kWidth, kHeight));
     table->setFont(ui::font(9));
@@ -375,6 +381,8 @@ void NetWindow::buildMenus() {
 }
 
 void NetWindow::refresh() {
+    // Dialogs built since may have left another window's scale behind.
+    const ui::ScaleScope scope(scale_);
     const NetState& s = session().state();
     for (int seat = 0; seat < 5; ++seat) {
         if (tName_[seat]->text() != s.names[seat]) {

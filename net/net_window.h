@@ -60,6 +60,7 @@ private:
     QAction* addAction(QMenu* menu, const QString& text, const char* name, std::function<void()> fn);
 
     ui::App& app_;
+    double scale_ = 1;  // the scale this window was built at
     SocketAdapter* adapter_ = nullptr;
     std::function<void()> quit_;
 
