@@ -15,6 +15,7 @@ NetSession::~NetSession() = default;
 
 void NetSession::send(int conn, const QString& text) {
     if (conn < 0 || conn >= kSeats || text.isEmpty()) return;
+    if (tap_) tap_(true, conn, text);
     if (holding_[conn] && reached(sched_.now(), holdUntil_[conn])) holding_[conn] = false;
     if (holding_[conn] || !outgoing_[conn].empty()) {
         outgoing_[conn].push_back(text);
@@ -77,6 +78,7 @@ void NetSession::drain(int conn) {
         std::optional<QString> text = readers_[conn]->next(sched_.now());
         if (!text) break;
         s_.strData = *text;
+        if (tap_) tap_(false, conn, *text);
         if (s_.role == Role::Host) hostMessage(conn, *text);
         else clientMessage(*text);
     }

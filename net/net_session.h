@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -135,6 +136,10 @@ public:
     // last one ended.
     int gamesFinished() const { return gamesFinished_; }
     const GameResult& lastResult() const { return lastResult_; }
+    // Sees every message this machine sends (sent = true) and every one it
+    // takes from a connection, whole, before it is acted on.
+    using MessageTap = std::function<void(bool sent, int conn, const QString& text)>;
+    void setMessageTap(MessageTap tap) { tap_ = std::move(tap); }
 
     // ---- Both ------------------------------------------------------------
     void onArrival(int conn, QByteArrayView bytes, Tick now);
@@ -220,6 +225,7 @@ private:
     std::array<QString, kSeats> lastBid_;
 
     // The game.
+    MessageTap tap_;
     bool computerLocal_ = false;
     int gamesFinished_ = 0;
     GameResult lastResult_;

@@ -17,7 +17,8 @@ TEST(HelpAndVersion, EveryProgramAnswers) {
     noDisplay.remove(QStringLiteral("DISPLAY"));
     noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
     noDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    for (const char* name : {"tarvello", "tarvello-sim", "tarvello-convert", "tarvello-assets", "tarvello-icons"}) {
+    for (const char* name : {"tarvello", "tarvello-sim", "tarvello-convert", "tarvello-assets", "tarvello-icons",
+                             "tarvello-net"}) {
         const QString program = QDir(QString::fromLocal8Bit(tools)).filePath(QString::fromLatin1(name));
         ASSERT_TRUE(QFileInfo(program).isExecutable()) << name;
         for (const char* option : {"--help", "--version"}) {
