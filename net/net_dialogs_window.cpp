@@ -130,9 +130,9 @@ ChatLogWindow::ChatLogWindow(NetWindow& net, QWidget* parent) : QWidget(parent) 
 MonitorWindow::MonitorWindow(NetWindow& net, QWidget* parent) : QWidget(parent), net_(net) {
     const auto rows = monitorRows(net.session().state());
     const double rowStep = 330, height = 120 + rowStep * ((rows.size() + 1) / 2) + 60;
-    dialogWindow(this, "fHensuView", 6000, height, QStringLiteral("変数一覧"), true);
+    dialogWindow(this, "fHensuView", 6600, height, QStringLiteral("変数一覧"), true);
     for (size_t i = 0; i < rows.size(); ++i) {
-        const double x = i < (rows.size() + 1) / 2 ? 120 : 3060;
+        const double x = i < (rows.size() + 1) / 2 ? 120 : 3360;
         const double y = 120 + rowStep * (i % ((rows.size() + 1) / 2));
         auto* label = new QLabel(rows[i].first, this);
         ui::place(label, x, y, 1500, 285);
@@ -140,7 +140,7 @@ MonitorWindow::MonitorWindow(NetWindow& net, QWidget* parent) : QWidget(parent),
         value->setObjectName(rows[i].first);
         value->setReadOnly(true);
         value->setFocusPolicy(Qt::NoFocus);
-        ui::place(value, x + 1560, y, 1260, 285);
+        ui::place(value, x + 1500, y, 1620, 285);
         values_.push_back(value);
     }
     refresh();
