@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
-  bin/tarvello bin/tarvello-sim bin/tarvello-convert
+  bin/tarvello bin/tarvello-sim bin/tarvello-convert bin/tarvello-net
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
@@ -39,7 +39,7 @@ for program in "$prefix"/bin/*; do
   page=$prefix/share/man/man6/$name.6.gz
   if [ ! -s "$page" ]; then
     case "$name" in
-      tarvello|tarvello-sim|tarvello-convert) fail "no manual page for $name" ;;
+      tarvello|tarvello-sim|tarvello-convert|tarvello-net) fail "no manual page for $name" ;;
       *) echo "WARNING: no manual page for $name (write data/man/$name.6)" >&2; continue ;;
     esac
   fi
