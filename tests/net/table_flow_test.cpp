@@ -2,6 +2,8 @@
 // the host's commands, people who leave, chat and the message list.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "net/table_wiring.h"
 
 namespace tarvello::net {
@@ -486,6 +488,53 @@ TEST(Scheduler, PausesFollowThePaceAndSurviveAWrappingClock) {
         EXPECT_EQ(order, (std::vector<int>{1, 2, 12, 11}));
         EXPECT_TRUE(s.idle());
     }
+}
+
+}  // namespace
+}  // namespace tarvello::net
+
+namespace tarvello::net {
+namespace {
+
+// Whatever a peer sends, in whatever pieces, the table goes on: random
+// bytes mixed with pieces of real messages go to the host from one seat and
+// to one client from the host's side, and afterwards the other players
+// still chat as before.
+TEST(TableFlow, AnyBytesFromAPeerLeaveTheTableWorking) {
+    Wiring t(2);
+    t.hostUp();
+    t.join(t.client(0), q("Aki"));
+    t.join(t.client(1), q("Bo"));
+    const std::vector<QByteArray> pieces = {
+        toShiftJis(q("名")), toShiftJis(q("チ2")), toShiftJis(q("ナ2")), toShiftJis(q("タ09")),
+        toShiftJis(q("札1011")), toShiftJis(q("ル01")), toShiftJis(q("落")), toShiftJis(q("副62")),
+        toShiftJis(q("伏1")), toShiftJis(q("㍾㍽")), QByteArray("\x83", 1), QByteArray("\x81\xff", 2)};
+    std::mt19937 random(12);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray arrival;
+        const int parts = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < parts; ++i) {
+            if (random() % 3 == 0) {
+                for (int n = static_cast<int>(random() % 8); n > 0; --n) arrival += static_cast<char>(random() % 256);
+            } else {
+                arrival += pieces[random() % pieces.size()];
+            }
+        }
+        if (random() % 2) t.host->onArrival(2, arrival, t.now);
+        else t.client(1).onArrival(0, arrival, t.now);
+        t.now += random() % 20;
+        t.host->onTimer(t.now);
+        t.client(1).onTimer(t.now);
+        t.settle();
+    }
+    t.run(2000);
+    // Seat 3 is still seated on both sides, and chat goes round.
+    ASSERT_TRUE(t.host->state().bMancom[3]);
+    EXPECT_EQ(t.host->state().names[0], q("Host"));
+    t.client(1).chat(q("still here"), t.now);
+    t.run(500);
+    EXPECT_TRUE(hasLine(*t.host, q("Bo > still here")));
+    for (const QString& name : t.host->state().names) EXPECT_LE(name.size(), kMaxNameLength);
 }
 
 }  // namespace
