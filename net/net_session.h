@@ -76,6 +76,7 @@ public:
     NetState& state() { return s_; }
     const NetState& state() const { return s_; }
     Scheduler& scheduler() { return sched_; }
+    const Scheduler& scheduler() const { return sched_; }
 
     // What the adapter must do; taken after every call.
     std::vector<Effect> takeEffects();

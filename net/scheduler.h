@@ -91,7 +91,10 @@ public:
         Scheduler& scheduler;
         uint32_t ms;
         bool await_ready() const noexcept { return ms == 0; }
-        void await_suspend(std::coroutine_handle<> h) { scheduler.wake(scheduler.now_ + ms, h); }
+        void await_suspend(std::coroutine_handle<> h) {
+            scheduler.paused_ += ms;
+            scheduler.wake(scheduler.now_ + ms, h);
+        }
         void await_resume() const noexcept {}
     };
     Pause pause(uint32_t ms) { return Pause{*this, static_cast<uint32_t>(ms * pace_ + 0.5)}; }
@@ -105,6 +108,8 @@ public:
     void advance(Tick now);
     std::optional<Tick> nextDeadline() const;
     bool idle() const { return timers_.empty(); }
+    // Every pause taken so far, added up (as stretched by the pace).
+    uint64_t pausedMs() const { return paused_; }
 
 private:
     struct Timer {
@@ -118,6 +123,7 @@ private:
 
     Tick now_;
     double pace_ = 1.0;
+    uint64_t paused_ = 0;
     uint64_t order_ = 0;
     std::vector<Timer> timers_;
     std::vector<Task::Handle> roots_;

@@ -142,6 +142,9 @@ void SocketAdapter::newConnection(int seat) {
 }
 
 void SocketAdapter::watch(QTcpSocket* socket, int conn) {
+    // The messages are a few bytes each and every one is awaited at once:
+    // no waiting to gather more into a packet.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, conn] {
         const QByteArray bytes = socket->readAll();
         act([conn, &bytes](NetSession& n, Tick t) { n.onArrival(conn, bytes, t); });
@@ -159,6 +162,7 @@ void SocketAdapter::connectTo(const QString& address, int port) {
     client_ = s;
     connect(s, &QTcpSocket::connected, this, [this, s] {
         if (s != client_) return;
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         act([](NetSession& n, Tick t) { n.onConnected(t); });
     });
     connect(s, &QTcpSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) {

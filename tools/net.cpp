@@ -260,11 +260,17 @@ private:
                 starting_ = true;
                 QTimer::singleShot(0, this, [this] {
                     starting_ = false;
+                    if (firstDeal_ < 0) {
+                        firstDeal_ = clock_.elapsed();
+                        pausedBefore_ = adapter_.session().scheduler().pausedMs();
+                    }
                     adapter_.act([](NetSession& n, Tick t) { n.startGame(t); });
                 });
             }
             return;
         }
+        if (firstDeal_ < 0 && st.status() != NetStatus::None && st.status() != NetStatus::Waiting)
+            firstDeal_ = clock_.elapsed();
         if (st.role == net::Role::Client && st.status() != NetStatus::None && !seated_) {
             seated_ = true;
             std::printf("seated at seat %d\n", s.state().localSeat());
@@ -293,7 +299,14 @@ private:
 
     void finish(int status) {
         done_ = true;
-        std::printf("%d games, %.1f s\n", adapter_.session().gamesFinished(), clock_.elapsed() / 1000.0);
+        const NetSession& s = adapter_.session();
+        // The games' own time: from the first deal on, not the wait for
+        // the players.
+        const double seconds = firstDeal_ < 0 ? 0.0 : (clock_.elapsed() - firstDeal_) / 1000.0;
+        if (o_.host)
+            std::printf("pauses %.1f s, %.1f games/s\n", (s.scheduler().pausedMs() - pausedBefore_) / 1000.0,
+                        seconds > 0 ? s.gamesFinished() / seconds : 0.0);
+        std::printf("%d games, %.1f s\n", s.gamesFinished(), seconds);
         std::fflush(stdout);
         transcript_.flush();
         // A moment for the last messages to leave before the sockets close.
@@ -315,6 +328,8 @@ private:
     QElapsedTimer clock_;
     QFile transcript_;
     int reported_ = 0;
+    qint64 firstDeal_ = -1;
+    uint64_t pausedBefore_ = 0;
     bool waited_ = false;
     bool playing_ = false;
     bool settling_ = false;
