@@ -216,18 +216,23 @@ void SocketAdapter::close(int conn) {
 }
 
 QString SocketAdapter::localAddress() {
-    QString fallback = QStringLiteral("127.0.0.1");
+    // A wired or wireless card first: virtual bridges (containers, VPNs)
+    // have addresses the other players cannot reach.
+    QString other;
     for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
         const auto flags = iface.flags();
         if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
             (flags & QNetworkInterface::IsLoopBack))
             continue;
+        const bool card = iface.type() == QNetworkInterface::Ethernet || iface.type() == QNetworkInterface::Wifi;
         for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
             const QHostAddress a = entry.ip();
-            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+            if (a.protocol() != QAbstractSocket::IPv4Protocol || a.isLoopback()) continue;
+            if (card) return a.toString();
+            if (other.isEmpty()) other = a.toString();
         }
     }
-    return fallback;
+    return other.isEmpty() ? QStringLiteral("127.0.0.1") : other;
 }
 
 }  // namespace tarvello::net
