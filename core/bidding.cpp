@@ -49,7 +49,8 @@ bool bidThresholds(int c, int& lo, int& hi) {
 }
 
 int humanBidCount(const GameState& s, int suit) {
-    return s.intSengenSuit >= suit ? s.intSengenMaisu + 1 : s.intSengenMaisu;
+    const int count = s.intSengenMaisu;
+    return isHigherBid(count, suit, count, s.intSengenSuit) ? count : count + 1;
 }
 
 void showBidButtons(GameState& s) {
