@@ -6,6 +6,7 @@
 #include "core/display.h"
 #include "core/human_play.h"
 #include "core/scoring.h"
+#include "core/series.h"
 #include "core/trick.h"
 #include "cpu/bid_eval.h"
 #include "cpu/card_select.h"
@@ -42,13 +43,14 @@ SeatPlayer* ownPlayer(const GameState& s, int seat) { return seat >= 0 && seat <
 
 void seriesCounter(GameState& s) {
     std::string& text = s.view.seriesCounter;
-    if (s.intRule[13] == 0) {
+    const int length = seriesLength(s);
+    if (length == 0) {
         text.assign("無制限");
         return;
     }
     text.assign(std::to_string(s.intGameCount + 1));
     text.append("/");
-    text.append(std::to_string(s.intRule[13]));
+    text.append(std::to_string(length));
 }
 
 void napoleonDecided(GameState& s, GameHost& host) {

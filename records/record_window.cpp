@@ -10,6 +10,7 @@
 #include "core/cards.h"
 #include "core/display.h"
 #include "core/reset.h"
+#include "core/series.h"
 #include "core/text_file.h"
 #include "records/npf_file.h"
 #include "records/record_convert.h"
@@ -59,7 +60,7 @@ public:
     explicit RecordWindow(ui::App& app) : app_(app), s_(app.state()) {
         setObjectName(QStringLiteral("Napoleonfu"));
         ui::fixWindow(this, 7440, 5100, QStringLiteral("ナポレオン譜"));
-        if (s_.intPhase != 50 && seriesEnds()) {
+        if (s_.intPhase != 50 && seriesEndsWithThisGame(s_)) {
             ui::fitScaleTo(kSeriesEndPairWidth, kSeriesEndPairHeight);
             setFixedSize(ui::size(7440, 5100));
         }
@@ -268,19 +269,12 @@ private:
         label7_->setText(results);
         if (s_.intPlayerSeat != kNoSeat) noteResultsUpdate(app_, this, GameEndUpdate(s_, results), results);
 
-        // A series of 0 games is unlimited; so is a length no settings
-        // window can give (an edited file's negative number).
-        if (seriesEnds()) {
+        if (seriesEndsWithThisGame(s_)) {
             next_->setEnabled(false);
             if (QWidget* results = app_.open(ui::WindowId::SeriesResults)) ui::placeSideBySide(results, this);
         }
         if (QWidget* game = app_.find(ui::WindowId::Game)) game->close();
         addCounter(s_.intGameCount, 1);
-    }
-
-    bool seriesEnds() const {
-        const int series = s_.intRule[13];
-        return series > 0 && series <= s_.intGameCount + 1;
     }
 
     void save() {

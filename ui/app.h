@@ -46,6 +46,9 @@ public:
     Pict& pict();
 
     void registerWindow(WindowId id, Factory factory);
+    // Whether the window of this kind exists; one that does not opens as the
+    // placeholder.
+    bool registered(WindowId id) const { return factories_.count(id) != 0; }
 
     // Creates the window (or a placeholder), shows it and returns it. The
     // window deletes itself when closed.

@@ -434,7 +434,7 @@ void GameWindow::gameFinished() {
     QWidget* record = app_.open(ui::WindowId::RecordWindow);
     // The record window closes this one once it has read the table. The
     // stand-in used until it exists does not, so the table goes with it.
-    if (record && record->objectName() == QStringLiteral("placeholder")) {
+    if (record && !app_.registered(ui::WindowId::RecordWindow)) {
         QPointer<GameWindow> self(this);
         connect(record, &QObject::destroyed, this, [self] {
             if (self) self->close();
