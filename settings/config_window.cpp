@@ -9,6 +9,7 @@
 
 #include "core/text_file.h"
 #include "settings/config_file.h"
+#include "settings/play_level.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
@@ -92,7 +93,7 @@ QString onOff(bool on) { return on ? QStringLiteral("あり") : QStringLiteral("
 
 ConfigWindow::ConfigWindow(ui::App& app) : ui::ActivityWindow(app) {
     setObjectName(QStringLiteral("fConfig"));
-    ui::fixWindow(this, 4200, 5535, QStringLiteral("コンフィグ設定"));
+    ui::fixWindow(this, 4200, 5895, QStringLiteral("コンフィグ設定"));
     build();
     loadOrdinary();
 }
@@ -106,8 +107,9 @@ void ConfigWindow::build() {
         {"プレイヤーの名前", 120}, {"MIDIの再生", 480},     {"よろめき返し", 840},
         {"クラブ伝説", 1200},       {"ノートランプ", 1560}, {"ジョーカー請求", 1920},
         {"プレイヤー位置", 2280},   {"試合数", 2640},       {"ゲームスピード", 3000},
+        {"コンピュータ", 3360},
     };
-    for (int i = 0; i < 9; ++i) captions_[i] = captionBox(this, QString::fromUtf8(rows[i].caption), kCaptionX, rows[i].y, kCaptionW);
+    for (int i = 0; i < 10; ++i) captions_[i] = captionBox(this, QString::fromUtf8(rows[i].caption), kCaptionX, rows[i].y, kCaptionW);
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -121,6 +123,7 @@ void ConfigWindow::build() {
     Text10 = lockedBox(this, "Text10", QStringLiteral("1"), 2280);
     Text11 = lockedBox(this, "Text11", QStringLiteral("0"), 2640);
     Label5 = valueLabel(this, "Label5", QStringLiteral("普通"), 3000);
+    lLevel = valueLabel(this, "lLevel", levelCaption(PlayLevel::Normal), 3360);
 
     struct Change {
         const char* name;
@@ -132,6 +135,7 @@ void ConfigWindow::build() {
         {"Command9", 1200, &ConfigWindow::cycleClub},   {"Command10", 1560, &ConfigWindow::cycleNoTrump},
         {"Command5", 1920, &ConfigWindow::cycleJoker},  {"Command6", 2280, &ConfigWindow::cycleSeat},
         {"Command8", 2640, &ConfigWindow::cycleGames},  {"Command7", 3000, &ConfigWindow::cycleSpeed},
+        {"cLevel", 3360, &ConfigWindow::cycleLevel},
     };
     for (const Change& c : changes) {
         auto* button = new QPushButton(QStringLiteral("変更"), this);
@@ -148,10 +152,10 @@ void ConfigWindow::build() {
         double x, y;
     };
     const Point points[] = {
-        {"ナポ勝利", "Text3", "100", 3, kPointLeftX, 3600}, {"副官勝利", "Text4", "100", 3, kPointLeftX, 3960},
-        {"連合勝利", "Text5", "75", 3, kPointLeftX, 4320},  {"完全勝利", "Text6", "75", 3, kPointLeftX, 4680},
-        {"台札", "Text7", "5", 2, kPointRightX, 3600},      {"カット", "Text8", "10", 2, kPointRightX, 3960},
-        {"サポート", "Text9", "100", 3, kPointRightX, 4320},
+        {"ナポ勝利", "Text3", "100", 3, kPointLeftX, 3960}, {"副官勝利", "Text4", "100", 3, kPointLeftX, 4320},
+        {"連合勝利", "Text5", "75", 3, kPointLeftX, 4680},  {"完全勝利", "Text6", "75", 3, kPointLeftX, 5040},
+        {"台札", "Text7", "5", 2, kPointRightX, 3960},      {"カット", "Text8", "10", 2, kPointRightX, 4320},
+        {"サポート", "Text9", "100", 3, kPointRightX, 4680},
     };
     for (int i = 0; i < 7; ++i) {
         const Point& p = points[i];
@@ -162,11 +166,11 @@ void ConfigWindow::build() {
 
     cWrite = new QPushButton(QStringLiteral("設定書き込み"), this);
     cWrite->setObjectName(QStringLiteral("Command1"));
-    ui::place(cWrite, 120, 5040, 1815, 375);
+    ui::place(cWrite, 120, 5400, 1815, 375);
     connect(cWrite, &QPushButton::clicked, this, &ConfigWindow::writeOrdinary);
     cCancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cCancel->setObjectName(QStringLiteral("Command2"));
-    ui::place(cCancel, 2265, 5040, 1815, 375);
+    ui::place(cCancel, 2265, 5400, 1815, 375);
     connect(cCancel, &QPushButton::clicked, this, &ConfigWindow::cancel);
 
     lPath = new QLabel(this);
@@ -176,7 +180,7 @@ void ConfigWindow::build() {
 
 ConfigWindow::ConfigWindow(ui::App& app, NetRuleForm form) : ui::ActivityWindow(app), net_(std::move(form)) {
     setObjectName(QStringLiteral("fConfig"));
-    ui::fixWindow(this, 4200, 5535, QStringLiteral("コンフィグ設定"), true);
+    ui::fixWindow(this, 4200, 5895, QStringLiteral("コンフィグ設定"), true);
     build();
     loadNetwork();
 }
@@ -193,18 +197,19 @@ void ConfigWindow::loadNetwork() {
     // rows go and the rest close up.
     Text2->hide();
     cCancel->hide();
-    for (QWidget* w : {captions_[0], captions_[6], captions_[8]}) w->hide();
-    for (const char* name : {"Command6", "Command7"}) findChild<QPushButton*>(QString::fromLatin1(name))->hide();
+    for (QWidget* w : {captions_[0], captions_[6], captions_[8], captions_[9]}) w->hide();
+    for (const char* name : {"Command6", "Command7", "cLevel"}) findChild<QPushButton*>(QString::fromLatin1(name))->hide();
     Text10->hide();
     Label5->hide();
+    lLevel->hide();
     constexpr double kRowStep = 360;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         int up = 0;
-        for (double below : {480.0, 2640.0, 3600.0})
+        for (double below : {480.0, 2640.0, 3360.0, 3960.0})
             if (w->y() >= ui::px(below)) up += ui::px(kRowStep);
         w->move(w->x(), w->y() - up);
     }
-    setFixedSize(width(), height() - 3 * ui::px(kRowStep));
+    setFixedSize(width(), height() - 4 * ui::px(kRowStep));
     cWrite->setText(net_->host ? QStringLiteral("ルール設定") : QStringLiteral("確認"));
     cWrite->move((width() - cWrite->width()) / 2, cWrite->y());
     disconnect(cWrite, nullptr, this, nullptr);
@@ -239,6 +244,8 @@ void ConfigWindow::loadOrdinary() {
     const bool read = LoadConfigForSettings(app_.state(), path_);
     if (!read && ReadConfigFile(path_).tooLarge) ui::inform(this, fileTooLargeNotice(path_));
     if (read) Text2->setText(QString::fromStdString(app_.state().strConfig[0]));
+    level_ = readPlayLevel();
+    lLevel->setText(levelCaption(level_));
     showValues(read);
 }
 
@@ -276,7 +283,8 @@ void ConfigWindow::writeOrdinary() {
     numbers[12] = r[12];
     numbers[13] = LeadingNumber(Text11->text());
     numbers[14] = r[14];
-    if (!WriteConfigFile(path_, name, numbers)) {
+    // The level is the program's own setting, kept beside config.dat.
+    if (!WriteConfigFile(path_, name, numbers) || !writePlayLevel(level_)) {
         ui::inform(this, QStringLiteral("設定の書き込みに失敗しました(×_×)"));
         return;
     }
@@ -288,6 +296,11 @@ void ConfigWindow::writeOrdinary() {
 void ConfigWindow::cancel() {
     app_.showMenu();
     close();
+}
+
+void ConfigWindow::cycleLevel() {
+    level_ = level_ == PlayLevel::Normal ? PlayLevel::Strong : PlayLevel::Normal;
+    lLevel->setText(levelCaption(level_));
 }
 
 void ConfigWindow::cycleMusic() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "settings/play_level.h"
 #include "ui/widgets.h"
 
 class QLabel;
@@ -58,6 +59,8 @@ private:
     void cycleSeat();
     void cycleGames();
     void cycleSpeed();
+    // "コンピュータ": the computer seats' level, "ふつう" or "つよい".
+    void cycleLevel();
 
     QString path_;
 
@@ -67,6 +70,8 @@ private:
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
+    QLabel* lLevel = nullptr;
+    PlayLevel level_ = PlayLevel::Normal;
     QLabel* Label6 = nullptr;
     QLineEdit* Text10 = nullptr;
     QLineEdit* Text11 = nullptr;
@@ -74,7 +79,7 @@ private:
     QLabel* lPath = nullptr;
     QPushButton* cWrite = nullptr;
     QPushButton* cCancel = nullptr;
-    QWidget* captions_[9] = {};  // the rows' caption boxes, top to bottom
+    QWidget* captions_[10] = {};  // the rows' caption boxes, top to bottom
     std::optional<NetRuleForm> net_;
 };
 

@@ -5,10 +5,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include "core/game_engine.h"
 #include "core/text_file.h"
+#include "cpu/strong_player.h"
+#include "settings/play_level.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
 #include "ui/pict.h"
@@ -166,12 +169,25 @@ GameWindow::GameWindow(ui::App& app, std::optional<QString> configPath)
         GameOpenWithSettings(s_, host, s_.intPhase == 53);
     }
     if (!opened_) return;
+    useLevel();
     refresh();
     syncTimers();
     timer2_->start();
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    // The state outlives the window; the next game's window may already
+    // have put its own players in.
+    for (SeatPlayer*& player : s_.seatPlayers)
+        if (strong_ && player == strong_.get()) player = nullptr;
+}
+
+void GameWindow::useLevel() {
+    if (readPlayLevel() != PlayLevel::Strong) return;
+    strong_ = std::make_unique<StrongPlayer>(StrongOptions{.seed = QRandomGenerator::global()->generate64()});
+    for (int seat = 0; seat < 5; ++seat)
+        if (seat != s_.intPlayerSeat) s_.seatPlayers[seat] = strong_.get();
+}
 
 std::optional<QSize> GameWindow::rememberedSize() const {
     const QSize saved = programSettings()->value(kSizeKey).toSize();
@@ -431,6 +447,9 @@ void GameWindow::refresh() {
 void GameWindow::Sound(int code, int count) { app_.sound().Sound(code, count); }
 
 void GameWindow::gameFinished() {
+    // Games at "つよい" are counted apart; the results file counts every
+    // game the player sat in, whatever the level.
+    if (strong_ && s_.intPlayerSeat >= 0 && s_.intPlayerSeat < 5) countStrongGame();
     QWidget* record = app_.open(ui::WindowId::RecordWindow);
     // The record window closes this one once it has read the table. The
     // stand-in used until it exists does not, so the table goes with it.

@@ -26,6 +26,8 @@ class TwipLayout;
 
 namespace tarvello {
 
+class StrongPlayer;
+
 class GameWindow : public QMainWindow, private GameHost {
     Q_OBJECT
 public:
@@ -64,6 +66,9 @@ private:
     void showMessage(const std::string& text) override;
     void closeWindow() override;
 
+    // At "つよい" every computer seat decides by the strong player; the
+    // characters keep their names, faces and lines.
+    void useLevel();
     void buildTable();
     void buildMenus();
     // The table at the largest scale the client area allows.
@@ -81,6 +86,7 @@ private:
     bool opened_ = false;
     bool closing_ = false;
     std::function<void()> quit_;
+    std::unique_ptr<StrongPlayer> strong_;
 
     std::unique_ptr<ui::TwipLayout> layout_;
     QSize initialSize_;

@@ -27,6 +27,7 @@
 #include "tests/ui/recorded_boxes.h"
 #include "ui/table_controls.h"
 #include "ui/twips.h"
+#include "settings/play_level.h"
 #include "settings/program_settings.h"
 
 namespace tarvello {
@@ -540,6 +541,29 @@ TEST_F(GameWindowTest, RunsToTheEndOnItsOwnTimers) {
     loop.exec();
     ASSERT_TRUE(recordOpened()) << "stopped in phase " << s.intPhase << ", trick " << s.intTurn;
     expectFinished();
+}
+
+// At "つよい" the computer seats decide by the strong player under their
+// own names, the human's seat stays his, and the game is counted apart.
+TEST_F(GameWindowTest, AtTsuyoiTheComputerSeatsPlayStrongAndTheGameIsCounted) {
+    QTemporaryDir dir;
+    setProgramSettingsPath(dir.filePath("tarvello.ini"));
+    ASSERT_TRUE(writePlayLevel(PlayLevel::Strong));
+    open(0);
+    SKIP_UNLESS_ENGINE_DEALS();
+    EXPECT_EQ(s.seatPlayers[0], nullptr);
+    for (int seat = 1; seat < 5; ++seat) {
+        EXPECT_NE(s.seatPlayers[seat], nullptr) << seat;
+    }
+    EXPECT_EQ(s.view.seat[1].name, "モグタ");
+    Player p;
+    playToEnd(p);
+    expectFinished();
+    EXPECT_EQ(s.illegalChoiceCount, 0);
+    EXPECT_EQ(strongGamesPlayed(), 1);
+    window.reset();
+    for (SeatPlayer* player : s.seatPlayers) EXPECT_EQ(player, nullptr) << "the state outlives the window";
+    setProgramSettingsPath(QString());
 }
 
 TEST_F(GameWindowTest, ClicksOutOfTurnChangeNothing) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "core/text_file.h"
+#include "settings/play_level.h"
+#include "settings/program_settings.h"
 #include "settings/window_fixture.h"
 
 using namespace tarvello;
@@ -147,6 +149,34 @@ TEST_F(ConfigWindowTest, WriteStoresTheRowsAndReturnsToTheMenu) {
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(state.intRule[11], 1) << "the seat takes effect when the next game reads the file";
+}
+
+// The computer seats' level is kept in the program's own file; config.dat
+// keeps its sixteen fields as they were.
+TEST_F(ConfigWindowTest, TheLevelRowCyclesAndIsStoredApartFromConfigDat) {
+    const QByteArray old = "\"a\",0,0,0,0,100,100,75,75,5,10,100,1,500,0,0\r\n";
+    writeConfig(old);
+    setProgramSettingsPath(QDir::current().filePath(QStringLiteral("tarvello.ini")));
+    QPointer<QWidget> w = openConfig();
+    EXPECT_EQ(text(w, "lLevel"), QStringLiteral("ふつう"));
+    click(w, "cLevel");
+    EXPECT_EQ(text(w, "lLevel"), QStringLiteral("つよい"));
+    click(w, "cLevel");
+    EXPECT_EQ(text(w, "lLevel"), QStringLiteral("ふつう"));
+    click(w, "cLevel");
+    EXPECT_EQ(readPlayLevel(), PlayLevel::Normal) << "nothing is stored before the write";
+    click(w, "Command1");
+    flush();
+    EXPECT_EQ(readPlayLevel(), PlayLevel::Strong);
+    EXPECT_EQ(readFileBytes(configPath()).value(), old);
+    // The next opening shows it; cancel stores nothing.
+    w = openConfig();
+    EXPECT_EQ(text(w, "lLevel"), QStringLiteral("つよい"));
+    click(w, "cLevel");
+    click(w, "Command2");
+    flush();
+    EXPECT_EQ(readPlayLevel(), PlayLevel::Strong);
+    setProgramSettingsPath(QString());
 }
 
 TEST_F(ConfigWindowTest, ANameWithADoubleQuoteIsRefused) {
