@@ -69,6 +69,9 @@ std::optional<Tick> StreamReader::deadline() const {
     // message, which waits for input, or a name or chat line, which waits
     // for the quiet time.
     if (pos_ >= buffer_.size() || fixedLength(buffer_[pos_].unicode()) != 0) return std::nullopt;
+    // A chat line still without its sender's seat waits for input, like an
+    // incomplete fixed-length message: no time makes it ready.
+    if (buffer_[pos_].unicode() == kChatHeader && buffer_.size() - pos_ < 2) return std::nullopt;
     return lastArrival_ + kQuietMs;
 }
 

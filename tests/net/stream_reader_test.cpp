@@ -102,13 +102,22 @@ TEST(StreamReader, BytesThatAreNotShiftJisDoNotStopTheStream) {
     EXPECT_EQ(got[0], q("ナ310"));
 }
 
+// A message still missing a field waits for input, not for time: a
+// deadline there would have the timer fire again and again for nothing.
 TEST(StreamReader, IncompleteMessageWaitsForTheRest) {
-    StreamReader r;
-    ASSERT_TRUE(r.feed(toShiftJis(q("伏1023")), 0));
-    EXPECT_FALSE(r.next(1000).has_value());
-    EXPECT_FALSE(r.deadline().has_value());
-    ASSERT_TRUE(r.feed(toShiftJis(q("62")), 1000));
-    EXPECT_EQ(r.next(1000), q("伏102362"));
+    const struct { const char* first; const char* rest; } cases[] = {
+        {"伏1023", "62"},
+        {"チ", "3よろしく"},  // a chat line before its sender's seat
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        StreamReader r;
+        ASSERT_TRUE(r.feed(toShiftJis(q(c.first)), 0));
+        EXPECT_FALSE(r.next(1000).has_value());
+        EXPECT_FALSE(r.deadline().has_value());
+        ASSERT_TRUE(r.feed(toShiftJis(q(c.rest)), 1000));
+        EXPECT_EQ(drain(r, 1000 + StreamReader::kQuietMs), std::vector<QString>{q(c.first) + q(c.rest)});
+    }
 }
 
 TEST(StreamReader, ChatIsTakenAfterTheQuietTime) {
