@@ -12,6 +12,9 @@
 
 #include "core/cards.h"
 #include "net/net_dialogs_window.h"
+#include "net/net_game_dialogs_window.h"
+#include "net/net_record.h"
+#include "records/net_record_window.h"
 #include "settings/config_window.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
@@ -85,13 +88,29 @@ ui::TextPlate* plate(QWidget* parent, const QString& name, double x, double y, d
 class KeyBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
+    std::function<void(const QString&)> onKey;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         // Nothing is typed into it; the game reads the key.
         if (e->text().isEmpty()) QLineEdit::keyPressEvent(e);
+        else if (onKey) onKey(e->text());
     }
 };
+
+// The hand slot a key of the key box stands for, -1 for none.
+int slotOfKey(const QString& key) {
+    static const QString kKeys = QStringLiteral("1234567890-^\\");
+    return key.size() == 1 ? static_cast<int>(kKeys.indexOf(key[0])) : -1;
+}
+
+// The point of the game a local move answers: a move made there is not
+// asked for again until the game has moved on.
+int64_t pointOf(const NetSession& s) {
+    const TableGame& n = s.state().game;
+    return (int64_t{s.gamesFinished()} << 40) | (int64_t{static_cast<uint8_t>(n.strJokyo)} << 32) |
+           (int64_t{static_cast<uint16_t>(n.intRirekiCount)} << 16) | (int64_t{n.g.intTurn} << 8) | n.g.intBafudaMaisu;
+}
 
 // The name of the settings, offered in the dialogs.
 QString defaultName(ui::App& app) {
@@ -219,6 +238,8 @@ void NetWindow::buildTable() {
     cReload_->setFont(ui::font(8));
     ui::place(cReload_, 3720, 2700, 1560, 330);
     cReload_->hide();
+    connect(cCancel_, &QPushButton::clicked, this,
+            [this] { act([](NetSession& s, Tick t) { s.localCancelDiscard(t); }); });
     connect(cReload_, &QPushButton::clicked, this, [this] { act([](NetSession& s, Tick t) { s.reload(t); }); });
 
     lComment_ = plate(table, QStringLiteral("lComment"), 0, 2340, kWidth, 520, 16, QColor(226, 18, 18));
@@ -236,6 +257,8 @@ void NetWindow::buildTable() {
         iTefuda_[i] = new ui::PictureBox(Kind::Card, pict, table);
         iTefuda_[i]->setObjectName(QStringLiteral("iTefuda%1").arg(i));
         ui::place(iTefuda_[i], 240 + 360.0 * i, kHandTop, kCardWidth, kCardHeight);
+        iTefuda_[i]->setClickable(true);
+        connect(iTefuda_[i], &ui::PictureBox::clicked, this, [this, i] { handClick(i); });
     }
 
     iMove_ = new ui::PictureBox(Kind::Card, pict, table);
@@ -245,7 +268,11 @@ void NetWindow::buildTable() {
 
     auto* keyCaption = new QLabel(QStringLiteral("キー"), table);
     ui::place(keyCaption, 120, kChatTop, 360, 315);
-    tKey_ = new KeyBox(table);
+    auto* keys = new KeyBox(table);
+    keys->onKey = [this](const QString& key) {
+        if (const int slot = slotOfKey(key); slot >= 0) handClick(slot);
+    };
+    tKey_ = keys;
     tKey_->setObjectName(QStringLiteral("tKey"));
     tKey_->setAlignment(Qt::AlignCenter);
     ui::place(tKey_, 480, kChatTop, 480, 315);
@@ -299,6 +326,8 @@ void NetWindow::buildMenus() {
         act([](NetSession& s, Tick t) { s.startGame(t); });
     });
     game->addSeparator();
+    // The adjutant dialog back, for a Napoleon who closed it.
+    addAction(game, QStringLiteral("ナポレオン宣言"), "mSengen", [this] { openAdjutantDialog(); });
     addAction(game, QStringLiteral("ゲーム終了"), "mEnd", [this] { quit_(); });
 
     mServerCommand_ = menu(QStringLiteral("サーバコマンド"), "mServerCommand");
@@ -378,6 +407,7 @@ void NetWindow::buildMenus() {
     QMenu* window = menu(QStringLiteral("ウインドウ"), "mWindow");
     addAction(window, QStringLiteral("チャットログ"), "mChatLog", [this] { openChatLog(); });
     addAction(window, QStringLiteral("変数一覧"), "mHensu", [this] { openMonitor(); });
+    addAction(window, QStringLiteral("前の試合のナポレオン譜"), "mMaeFu", [this] { openPreviousGame(); });
 }
 
 void NetWindow::refresh() {
@@ -423,6 +453,95 @@ void NetWindow::refresh() {
     for (int i = 0; i < 6; ++i) mSetTimes_[i]->setChecked(kSetTimesChoices[i] == s.intSetTimes);
     for (int i = 0; i <= kEverybody; ++i) mPlayer_[i]->setChecked(i == s.intTaisyo);
     if (joinDialog_) static_cast<ClientDialog*>(joinDialog_.data())->refresh();
+    drawGame();
+}
+
+void NetWindow::drawGame() {
+    const NetState& s = session().state();
+    const TableGame& n = s.game;
+    const TableView& v = n.g.view;
+    for (int seat = 0; seat < 5; ++seat) {
+        const SeatView& sv = v.seat[seat];
+        lYakusyoku_[seat]->setText(QString::fromStdString(sv.role));
+        lYakusyoku_[seat]->setPlate(sv.roleCyan ? QColor(0, 255, 255) : QColor(250, 246, 228), QColor(60, 70, 60));
+        lYakufuda_[seat]->setText(QString::fromStdString(sv.count));
+        iBafuda_[seat]->setPicture(sv.table);
+        const bool turn = (n.strJokyo == NetStatus::Bidding || n.strJokyo == NetStatus::Turn ||
+                           n.strJokyo == NetStatus::PickingSuit || n.strJokyo == NetStatus::NamingAdjutant ||
+                           n.strJokyo == NetStatus::Discarding) &&
+                          n.g.intJunban == seat;
+        iJunban_[seat]->setVisible(turn);
+    }
+    for (int i = 0; i < 13; ++i) iTefuda_[i]->setPicture(v.hand[i]);
+    for (int k = 0; k < 3; ++k) iSutefuda_[k]->setPicture(v.kitty[k]);
+    iKirifuda_->setPicture(v.trumpMark);
+    lSengenMaisu_->setText(QString::fromStdString(v.bidCount));
+    lFukukan_->setText(QString::fromStdString(v.adjutant));
+    iDaifudaSuit_->setPicture(v.leadSuitMark);
+    lComment_->setText(QString::fromStdString(v.centreMessage));
+    cCancel_->setVisible(n.cancelVisible);
+    lGames_->setText(QString::number(session().gamesFinished()));
+
+    // The dialogs the local player is waited for.
+    SeatAction awaited = SeatAction::None;
+    if (s.role == Role::Host) {
+        const HostStep h = WhatDoServer(n, s.bMancom);
+        if (h.kind == HostStep::Kind::Local) awaited = h.action;
+    } else if (s.role == Role::Client) {
+        const ClientStep c = WhatDoClient(n);
+        if (c.kind == ClientStep::Kind::Local) awaited = c.action;
+    }
+    const bool answered = answeredAt_ == pointOf(session());
+    if (awaited == SeatAction::Bid && !answered && !suitDialog_) openBidDialog(false);
+    if (awaited != SeatAction::Bid && suitDialog_ && n.strJokyo != NetStatus::PickingSuit) suitDialog_->close();
+    if (awaited == SeatAction::Adjutant && !answered && !adjutantDialog_) openAdjutantDialog();
+    if (awaited != SeatAction::Adjutant && adjutantDialog_) adjutantDialog_->close();
+}
+
+void NetWindow::handClick(int slot) {
+    HandClick click;
+    act([&](NetSession& s, Tick t) { click = s.localHandClick(slot, t); });
+    if (click.kind == HandClick::Kind::AskSuit) openBidDialog(true);
+}
+
+void NetWindow::openBidDialog(bool suitOnly) {
+    if (suitDialog_) suitDialog_->close();
+    const BidDialog model = suitOnly ? openSuitDialog() : net::openBidDialog(session().state().game);
+    auto* d = new SuitDialog(app_.pict(), model, [this, suitOnly](int value) {
+        answeredAt_ = pointOf(session());
+        if (suitOnly) act([value](NetSession& s, Tick t) { s.localJokerSuit(value, t); });
+        else act([value](NetSession& s, Tick t) { s.localBid(value, t); });
+    }, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    suitDialog_ = d;
+    centreOn(d, this);
+    d->show();
+}
+
+void NetWindow::openAdjutantDialog() {
+    const NetState& s = session().state();
+    const TableGame& n = s.game;
+    if (n.strJokyo != NetStatus::NamingAdjutant || n.g.intNapoleon != s.localSeat()) return;
+    if (adjutantDialog_) adjutantDialog_->close();
+    auto* d = new AdjutantDialog(app_.pict(), n.g.intSengenSuit, [this](int card) {
+        answeredAt_ = pointOf(session());
+        act([card](NetSession& s, Tick t) { s.localAdjutant(card, t); });
+    }, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    adjutantDialog_ = d;
+    centreOn(d, this);
+    d->show();
+}
+
+void NetWindow::openPreviousGame() {
+    const std::optional<PreviousNetGame> game = previousGame(session().state().game);
+    if (!game) {
+        ui::inform(this, QStringLiteral("まだ終わった試合がありません。"));
+        return;
+    }
+    QWidget* w = makeNetRecordWindow(app_, *game, session().state().names);
+    centreOn(w, this);
+    w->show();
 }
 
 void NetWindow::sendChat() {

@@ -55,6 +55,13 @@ protected:
 
 private:
     void buildTable();
+    // The game on the table (net_window.cpp): what it shows, the local
+    // player's clicks and keys, and its dialogs.
+    void drawGame();
+    void handClick(int slot);
+    void openBidDialog(bool suitOnly);
+    void openAdjutantDialog();
+    void openPreviousGame();
     void buildMenus();
     void act(const std::function<void(NetSession&, Tick)>& event) { adapter_->act(event); }
     QAction* addAction(QMenu* menu, const QString& text, const char* name, std::function<void()> fn);
@@ -100,6 +107,10 @@ private:
     std::array<QAction*, 6> mSetTimes_{};
 
     QPointer<QWidget> hostDialog_, joinDialog_, chatLog_, monitor_, rules_;
+    QPointer<QWidget> suitDialog_, adjutantDialog_;
+    // The point of the game a dialog was last answered at: it does not open
+    // again there while the host's echo is on its way.
+    int64_t answeredAt_ = -1;
 };
 
 QWidget* makeNetWindow(ui::App& app);

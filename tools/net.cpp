@@ -294,7 +294,7 @@ private:
                     std::string(suitName(suit)).c_str(), r.bid, fukukanText(r.adjutantCard, suit).c_str(),
                     s.lastResult().napoleonSide, s.lastResult().comment.c_str());
         std::fflush(stdout);
-        transcript_.flush();
+        if (transcript_.isOpen()) transcript_.flush();
     }
 
     void finish(int status) {
@@ -304,11 +304,11 @@ private:
         // the players.
         const double seconds = firstDeal_ < 0 ? 0.0 : (clock_.elapsed() - firstDeal_) / 1000.0;
         if (o_.host)
-            std::printf("pauses %.1f s, %.1f games/s\n", (s.scheduler().pausedMs() - pausedBefore_) / 1000.0,
+            std::printf("pauses %.1f s, %.3g games/s\n", (s.scheduler().pausedMs() - pausedBefore_) / 1000.0,
                         seconds > 0 ? s.gamesFinished() / seconds : 0.0);
         std::printf("%d games, %.1f s\n", s.gamesFinished(), seconds);
         std::fflush(stdout);
-        transcript_.flush();
+        if (transcript_.isOpen()) transcript_.flush();
         // A moment for the last messages to leave before the sockets close.
         QTimer::singleShot(200, this, [status] { QCoreApplication::exit(status); });
     }
@@ -319,7 +319,7 @@ private:
         for (const QString& line : adapter_.session().state().lChatLog.lines())
             std::fprintf(stderr, "  %s\n", qPrintable(line));
         std::fprintf(stderr, "tarvello-net: %s\n", qPrintable(why));
-        transcript_.flush();
+        if (transcript_.isOpen()) transcript_.flush();
         QTimer::singleShot(0, this, [] { QCoreApplication::exit(1); });
     }
 
