@@ -2,12 +2,9 @@
 // window registry; everything else starts from the main menu.
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -15,23 +12,11 @@
 
 #include "core/game_state.h"
 #include "core/text_file.h"
-#include "ui/game_window.h"
-#include "net/net_window.h"
-#include "records/chooser_window.h"
-#include "records/npf_txt_window.h"
-#include "records/record_input_window.h"
-#include "records/record_window.h"
-#include "records/replay_window.h"
-#include "records/txt_nph_window.h"
-#include "settings/config_window.h"
 #include "settings/data_folder.h"
-#include "settings/menu_window.h"
 #include "settings/midi_window.h"
-#include "settings/overall_results_window.h"
-#include "settings/rule_window.h"
-#include "settings/series_results_window.h"
 #include "settings/start_options.h"
 #include "tarvello_version.h"
+#include "app/windows.h"
 #include "ui/app.h"
 #include "ui/app_icon.h"
 #include "ui/message_box.h"
@@ -47,24 +32,6 @@ namespace {
 
 using tarvello::ui::App;
 using tarvello::ui::WindowId;
-
-// Every window the menu and the game can open.
-void registerWindows(App& app) {
-    using namespace tarvello;
-    app.registerWindow(WindowId::Menu, makeMenuWindow);
-    app.registerWindow(WindowId::Game, makeGameWindow);
-    app.registerWindow(WindowId::RecordWindow, makeRecordWindow);
-    app.registerWindow(WindowId::RecordChooser, makeRecordChooserWindow);
-    app.registerWindow(WindowId::Replay, makeReplayWindow);
-    app.registerWindow(WindowId::RecordInput, makeRecordInputWindow);
-    app.registerWindow(WindowId::RecordToText, makeRecordToTextWindow);
-    app.registerWindow(WindowId::TextToRecord, makeTextToRecordWindow);
-    app.registerWindow(WindowId::Config, makeConfigWindow);
-    app.registerWindow(WindowId::Rule, makeRuleWindow);
-    app.registerWindow(WindowId::SeriesResults, makeSeriesResultsWindow);
-    app.registerWindow(WindowId::OverallResults, makeOverallResultsWindow);
-    app.registerWindow(WindowId::Network, net::makeNetWindow);
-}
 
 // Windows hand over to one another by showing the next before closing
 // themselves. Only the menu's and the game's "終了" end the program: should
@@ -169,10 +136,7 @@ int main(int argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);
     // Qt's own words (the message boxes' はい/いいえ, the edit boxes' menus)
     // in Japanese, like everything else the program says.
-    QTranslator qtJapanese;
-    if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtJapanese);
+    tarvello::ui::loadQtTranslation();
 
     // The player's files live in the data folder, which becomes the working
     // folder: the settings, the results and the record windows all start there.
@@ -194,7 +158,7 @@ int main(int argc, char** argv) {
     tarvello::MidiWindow fMIDI;
     tarvello::QtSoundPlayer sound(fMIDI.music(), state);
     App app(state, sound);
-    registerWindows(app);
+    tarvello::registerWindows(app);
     menuWhenNothingIsShown(application, app);
     if (options.quitAfterMs > 0) QTimer::singleShot(options.quitAfterMs, &application, &QCoreApplication::quit);
     fMIDI.load(app);

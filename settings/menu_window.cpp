@@ -75,6 +75,7 @@ void MenuWindow::build() {
     layout->setSpacing(0);
     auto* bar = new QMenuBar(this);
     QMenu* seiseki = bar->addMenu(QStringLiteral("成績"));
+    seiseki->setFont(font());
     QAction* mTujo = seiseki->addAction(QStringLiteral("通常プレイ"));
     mTujo->setObjectName(QStringLiteral("mTujo"));
     connect(mTujo, &QAction::triggered, this, [this] { showResults(71, QStringLiteral("総合成績(通常プレイ)")); });

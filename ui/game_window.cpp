@@ -53,6 +53,7 @@ constexpr double kLargestTableScale = 4.5;
 // The menu bar above the table, in twips.
 constexpr double kMenuBarTwips = 330;
 const QString kSizeKey = QStringLiteral("GameWindow/size");
+constexpr int kSettleMs = 300;
 
 double seatX(int seat) { return 360 + 960.0 * seat; }
 
@@ -153,6 +154,9 @@ GameWindow::GameWindow(ui::App& app, std::optional<QString> configPath)
     }
     initialSize_ = rememberedSize().value_or(QSize(table_->width(), table_->height() + menuBar()->sizeHint().height()));
     resize(initialSize_);
+    // The window manager may fit the window to the screen as it maps it;
+    // only a size the player gives it afterwards is worth remembering.
+    QTimer::singleShot(kSettleMs, this, [this] { initialSize_ = size(); });
 
     timer1_ = new QTimer(this);
     timer2_ = new QTimer(this);
@@ -204,6 +208,7 @@ void GameWindow::fitTable() {
     const double byHeight = frame->height() * 15.0 / kTableHeight;
     const double scale = std::max(0.5, std::min(byWidth, byHeight));
     layout_->rescale(scale);
+    ui::rememberScale(this, scale);
     const ui::ScaleScope scope(scale);
     const QSize size = ui::size(kTableWidth, kTableHeight);
     table_->setGeometry((frame->width() - size.width()) / 2, (frame->height() - size.height()) / 2, size.width(),

@@ -1,7 +1,9 @@
 #pragma once
 // Message boxes go through one seam so that tests can answer them.
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace tarvello::ui {
@@ -21,6 +23,14 @@ void setMessageBoxes(MessageBoxes* boxes);
 
 inline void inform(QWidget* parent, const QString& text) { messageBoxes().inform(parent, text); }
 inline bool ask(QWidget* parent, const QString& text) { return messageBoxes().ask(parent, text); }
+
+// The box the real implementation shows: in the type of the window it
+// belongs to, scaled with it, and wide enough to show its title whole.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, bool question);
+
+// Loads Qt's own Japanese translation (the standard buttons' はい, いいえ),
+// once; false when it is not installed.
+bool loadQtTranslation();
 
 // "<path>というファイルは既に存在します。上書きしますか？"
 bool askOverwrite(QWidget* parent, const QString& path);

@@ -49,7 +49,7 @@ public:
     // What the cached pictures take, in bytes; bounded, however many sizes
     // were asked for.
     qint64 cachedBytes() const { return cacheBytes_; }
-    static constexpr qint64 kCacheBudgetBytes = qint64(16) << 20;
+    static constexpr qint64 kCacheBudgetBytes = qint64(8) << 20;
 
 private:
     enum class Kind { Blank, Card, Suit, Portrait, Pointer };

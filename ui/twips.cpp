@@ -26,6 +26,17 @@ double scaleToFit(QSize available, double widthTwips, double heightTwips, double
     return std::clamp(std::min(byHeight, byWidth), 1.0, std::max(1.0, largest));
 }
 
+namespace {
+const char* const kScaleProperty = "tarvelloScale";
+}
+
+void rememberScale(QWidget* window, double factor) { window->setProperty(kScaleProperty, factor); }
+
+double windowScale(const QWidget* widget) {
+    const QVariant kept = widget ? widget->window()->property(kScaleProperty) : QVariant();
+    return kept.isValid() ? kept.toDouble() : g_scale;
+}
+
 void setAvailableScreen(QSize available) { g_available = available; }
 QSize availableScreen() { return g_available; }
 
@@ -64,6 +75,7 @@ void fixWindow(QWidget* w, double widthTwips, double heightTwips, const QString&
     w->setWindowFlags(flags);
     w->setWindowTitle(caption);
     fitScaleTo(widthTwips, heightTwips);
+    rememberScale(w, g_scale);
     w->setFixedSize(size(widthTwips, heightTwips));
     w->setFont(font(9));
 }

@@ -35,6 +35,12 @@ QSize availableScreen();
 // available screen, when that is known.
 void fitScaleTo(double widthTwips, double heightTwips, double largest = kLargestScale);
 
+// The scale a window was built at (fixWindow and the game table keep it on
+// the window), for what it opens later: message boxes, menus. The current
+// scale for a widget without one.
+void rememberScale(QWidget* window, double factor);
+double windowScale(const QWidget* widget);
+
 // Sets the scale for as long as it lives: a window painting in twips
 // outside its construction.
 class ScaleScope {

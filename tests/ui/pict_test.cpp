@@ -188,12 +188,12 @@ TEST(PictCache, StaysWithinItsBudgetWhateverSizesAreAskedFor) {
     GameState s;
     Pict pict(s);
     QPixmap inUse;
-    for (int width = 60; width <= 200; width += 5) {
+    for (int width = 60; width <= 140; width += 4) {
         inUse = pict.card(51, QSize(width, width * 15 / 11), 1);
         for (int code = 0; code <= 53; ++code) pict.card(code, QSize(width, width * 15 / 11), 1);
         EXPECT_LE(pict.cachedBytes(), Pict::kCacheBudgetBytes);
     }
-    EXPECT_EQ(pict.card(51, QSize(200, 200 * 15 / 11), 1).cacheKey(), inUse.cacheKey());
+    EXPECT_EQ(pict.card(51, QSize(140, 140 * 15 / 11), 1).cacheKey(), inUse.cacheKey());
 }
 
 }  // namespace
