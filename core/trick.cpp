@@ -188,9 +188,7 @@ void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
     s.timer1Enabled = running;
 }
 
-void TurnSyohai(GameState& s, GameHost& host) {
-    s.intPhase = 10;
-    Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
+void CompleteTrickPowers(GameState& s) {
     BuildCardPower(s);
     const int d = s.intDaifudaSuit;
     const int t = s.intSengenSuit;
@@ -212,6 +210,12 @@ void TurnSyohai(GameState& s, GameHost& host) {
         s.cardPower(kYoromeki) = 33;
         if (s.intRule[1] == 0 && diamondQ) s.cardPower(kYoromekiGaeshi) = 34;
     }
+}
+
+void TurnSyohai(GameState& s, GameHost& host) {
+    s.intPhase = 10;
+    Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
+    CompleteTrickPowers(s);
     // The strongest card, the earlier seat on a tie: a compare and a move
     // per seat, no jump.
     int w = 0;
@@ -234,7 +238,7 @@ void TurnSyohai(GameState& s, GameHost& host) {
     if (s.intTurn >= 0 && s.intTurn <= 9) {
         for (int seat = 0; seat < 5; ++seat) s.intFu[s.intTurn][seat] = s.intBafuda[seat];
         s.intTurnWinner[s.intTurn] = static_cast<int16_t>(w);
-        s.trickLeadSuit[s.intTurn] = static_cast<int16_t>(d);
+        s.trickLeadSuit[s.intTurn] = s.intDaifudaSuit;
     }
     s.timer1Enabled = true;
 }

@@ -11,6 +11,12 @@ namespace tarvello {
 // intDaifudaSuit), without same-two or the よろめき rules.
 void BuildCardPower(GameState& s);
 
+// The power table of a complete trick: BuildCardPower, then same-two (the
+// 2s of the lead suit and of trumps rise when all five cards follow the
+// lead, never in the first trick) and the queens that capture the Mighty.
+// Sets bSameSuit. Ordinary and network play judge their tricks by it.
+void CompleteTrickPowers(GameState& s);
+
 // The seat winning the cards now on the table; keeps intIchiban. With one
 // card down that is the leader, intDaifudaPlayer.
 int16_t ImaIchiban(GameState& s);

@@ -30,32 +30,6 @@ void reveal(GameState& g, int seat) {
     g.view.centreMessage = "副官発覚！";
 }
 
-// The powers of the five cards on the table: the table of ordinary play,
-// then same-two (never in the first trick) and the queens against the Mighty.
-void trickPowers(GameState& g) {
-    BuildCardPower(g);
-    const int d = g.intDaifudaSuit;
-    const int t = g.intSengenSuit;
-    bool sameSuit = true;
-    bool mighty = false, heartQ = false, diamondQ = false;
-    for (int seat = 0; seat < 5; ++seat) {
-        const int c = g.intBafuda[seat];
-        sameSuit = sameSuit && c >= 0 && c < kJoker && c / 13 == d;
-        mighty = mighty || c == kMighty;
-        heartQ = heartQ || c == kYoromeki;
-        diamondQ = diamondQ || c == kYoromekiGaeshi;
-    }
-    g.bSameSuit = sameSuit ? 1 : 0;
-    if (sameSuit && g.intTurn != 0) {
-        g.cardPower(d * 13) = 14;
-        if (t >= 0 && t <= 3) g.cardPower(t * 13) = 28;
-    }
-    if (mighty && heartQ) {
-        g.cardPower(kYoromeki) = 33;
-        if (g.intRule[1] == 0 && diamondQ) g.cardPower(kYoromekiGaeshi) = 34;
-    }
-}
-
 void addToCount(GameState& g, int seat, int faceCards) { setMaisu(g, seat, maisu(g, seat) + faceCards); }
 
 // The local Napoleon picks discard number intFuseCount from a hand slot.
@@ -153,6 +127,8 @@ PlayResult arrayBafudaHyoji(TableGame& n, int trick, int seat, int card) {
     PlayResult result;
     if (!validSeat(seat) || card < 0 || card > kJoker + 3 || trick != g.intTurn) return result;
     if (g.intBafudaMaisu == 0) {
+        // A new trick: the last one's comment goes.
+        g.view.centreMessage.clear();
         g.intDaifudaSuit = static_cast<int16_t>(card >= kJoker ? card - kJoker : card / 13);
         g.intDaifudaPlayer = static_cast<int16_t>(seat);
         g.view.leadSuitMark = g.intDaifudaSuit;
@@ -188,7 +164,7 @@ int16_t netCardPower(const TableGame& n, int card) {
 
 TrickResult arrayTurnSyohai(TableGame& n) {
     GameState& g = n.g;
-    trickPowers(g);
+    CompleteTrickPowers(g);
     // The strongest card; on equal power the lower seat keeps it.
     int w = 0;
     for (int seat = 1; seat < 5; ++seat)
@@ -204,7 +180,8 @@ TrickResult arrayTurnSyohai(TableGame& n) {
         g.intTurnWinner[trick] = static_cast<int16_t>(w);
     }
     g.view.leadSuitMark = kPicBlank;
-    g.view.centreMessage.clear();
+    // What won the trick stays on show until the next lead.
+    g.view.centreMessage = r.comment;
     g.intYakufuda[5] = 0;
     // The discarded face cards go to the winner of the first trick.
     if (trick == 0) {

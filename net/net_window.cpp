@@ -98,6 +98,22 @@ protected:
     }
 };
 
+// A click on a key label acts as one on its card.
+class LabelClick : public QObject {
+public:
+    LabelClick(QObject* parent, std::function<void()> fn) : QObject(parent), fn_(std::move(fn)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonRelease) return false;
+        fn_();
+        return true;
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
 // The hand slot a key of the key box stands for, -1 for none.
 int slotOfKey(const QString& key) {
     static const QString kKeys = QStringLiteral("1234567890-^\\");
@@ -258,6 +274,7 @@ void NetWindow::buildTable() {
         iTefuda_[i]->setObjectName(QStringLiteral("iTefuda%1").arg(i));
         ui::place(iTefuda_[i], 240 + 360.0 * i, kHandTop, kCardWidth, kCardHeight);
         iTefuda_[i]->setClickable(true);
+        tTefuda_[i]->installEventFilter(new LabelClick(tTefuda_[i], [this, i] { handClick(i); }));
         connect(iTefuda_[i], &ui::PictureBox::clicked, this, [this, i] { handClick(i); });
     }
 

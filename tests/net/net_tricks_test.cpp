@@ -283,6 +283,7 @@ TEST(NetTrick, TheDiscardedFaceCardsGoToTheFirstTricksWinner) {
     EXPECT_EQ(n.g.intJunban, 3);
     EXPECT_EQ(n.g.intTurnWinner[0], 3);
     EXPECT_EQ(n.strJokyo, NetStatus::Turn);
+    EXPECT_EQ(n.g.view.centreMessage, "台札スート最高位") << "until the next lead";
     for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(n.g.view.seat[seat].table, kPicBlank);
 
     // The second trick's face cards are its own only.
