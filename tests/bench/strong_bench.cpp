@@ -64,7 +64,7 @@ void BM_StrongDecision(benchmark::State& state) {
     StrongPlayer player;
     std::vector<double> ms;
     size_t next = 0;
-    double byKind[4] = {};
+    double slowest[4] = {};  // by kind of decision
     for (auto _ : state) {
         const Observation& o = asked[next++ % asked.size()];
         const double start = threadMs();
@@ -75,7 +75,8 @@ void BM_StrongDecision(benchmark::State& state) {
         case Decision::Card: benchmark::DoNotOptimize(player.card(o)); break;
         }
         ms.push_back(threadMs() - start);
-        byKind[static_cast<int>(o.decision)] = std::max(byKind[static_cast<int>(o.decision)], ms.back());
+        double& worst = slowest[static_cast<int>(o.decision)];
+        worst = std::max(worst, ms.back());
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
@@ -83,10 +84,10 @@ void BM_StrongDecision(benchmark::State& state) {
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
         state.counters["max_ms"] = ms.back();
     }
-    state.counters["bid"] = byKind[0];
-    state.counters["adj"] = byKind[1];
-    state.counters["disc"] = byKind[2];
-    state.counters["card"] = byKind[3];
+    state.counters["max_bid_ms"] = slowest[0];
+    state.counters["max_adjutant_ms"] = slowest[1];
+    state.counters["max_discards_ms"] = slowest[2];
+    state.counters["max_card_ms"] = slowest[3];
     state.counters["positions"] = static_cast<double>(asked.size());
 }
 BENCHMARK(BM_StrongDecision)->Unit(benchmark::kMillisecond)->Iterations(300);
