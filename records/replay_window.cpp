@@ -57,7 +57,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QWidget::showEvent(e);
-        if (record_) record_->move(frameGeometry().right() + 8, frameGeometry().top());
+        // The record beside the replay, both wholly on the screen, once the
+        // window manager has given them their frames.
+        if (record_) ui::placeSideBySide(this, record_);
     }
 
     void closeEvent(QCloseEvent* e) override {
