@@ -87,8 +87,6 @@ void setBoxText(QLineEdit* box, const QString& text) {
     box->setText(text);
 }
 
-QString onOff(bool on) { return on ? QStringLiteral("あり") : QStringLiteral("なし"); }
-
 }  // namespace
 
 ConfigWindow::ConfigWindow(ui::App& app) : ui::ActivityWindow(app) {
@@ -128,20 +126,26 @@ void ConfigWindow::build() {
     struct Change {
         const char* name;
         double y;
-        void (ConfigWindow::*cycle)();
+        std::optional<ConfigOption> option;
+        void (ConfigWindow::*other)() = nullptr;  // the rows that are not options
     };
     const Change changes[] = {
-        {"Command3", 480, &ConfigWindow::cycleMusic},   {"Command4", 840, &ConfigWindow::cycleYoromeki},
-        {"Command9", 1200, &ConfigWindow::cycleClub},   {"Command10", 1560, &ConfigWindow::cycleNoTrump},
-        {"Command5", 1920, &ConfigWindow::cycleJoker},  {"Command6", 2280, &ConfigWindow::cycleSeat},
-        {"Command8", 2640, &ConfigWindow::cycleGames},  {"Command7", 3000, &ConfigWindow::cycleSpeed},
-        {"cLevel", 3360, &ConfigWindow::cycleLevel},
+        {"Command3", 480, ConfigOption::Music},       {"Command4", 840, ConfigOption::YoromekiGaeshi},
+        {"Command9", 1200, ConfigOption::ClubLegend}, {"Command10", 1560, ConfigOption::NoTrump},
+        {"Command5", 1920, ConfigOption::JokerRequest}, {"Command6", 2280, std::nullopt, &ConfigWindow::changeSeat},
+        {"Command8", 2640, ConfigOption::SeriesLength}, {"Command7", 3000, ConfigOption::Speed},
+        {"cLevel", 3360, std::nullopt, &ConfigWindow::cycleLevel},
     };
     for (const Change& c : changes) {
         auto* button = new QPushButton(QStringLiteral("変更"), this);
         button->setObjectName(QString::fromLatin1(c.name));
         ui::place(button, kButtonX, c.y, kButtonW, kRowH);
-        connect(button, &QPushButton::clicked, this, c.cycle);
+        const std::optional<ConfigOption> option = c.option;
+        const auto other = c.other;
+        connect(button, &QPushButton::clicked, this, [this, option, other] {
+            if (option) change(*option);
+            else (this->*other)();
+        });
     }
 
     struct Point {
@@ -232,7 +236,6 @@ void ConfigWindow::writeNetwork() {
             return static_cast<int16_t>(std::clamp<long>(std::lround(LeadingNumber(text)), INT16_MIN, INT16_MAX));
         };
         for (int i = 0; i < 7; ++i) r[4 + i] = toRule(points_[i]->text());
-        r[13] = toRule(Text11->text());
         if (net_->onSet) net_->onSet();
     }
     close();
@@ -250,19 +253,43 @@ void ConfigWindow::loadOrdinary() {
 }
 
 void ConfigWindow::showValues(bool fromFile) {
-    const int16_t* r = rules();
-    if (app_.state().intRule[0] == 1) Label1->setText(QStringLiteral("なし"));
-    Label2->setText(onOff(r[1] == 0));
-    if (r[2] == 0 || r[2] == 1) Label3->setText(onOff(r[2] == 1));
-    if (r[14] == 0 || r[14] == 1) Label6->setText(onOff(r[14] == 0));
-    Label4->setText(r[3] != 0 ? QStringLiteral("スペード３") : QStringLiteral("クラブ３"));
-    setBoxText(Text11, QString::number(r[13]));
-    if (r[12] == 500) Label5->setText(QStringLiteral("普通"));
-    else if (r[12] == 250) Label5->setText(QStringLiteral("速い"));
-    else if (r[12] == 750) Label5->setText(QStringLiteral("遅い"));
-    if (!fromFile) return;
-    for (int i = 0; i < 7; ++i) setBoxText(points_[i], QString::number(r[4 + i]));
-    setBoxText(Text10, QString::number(r[11]));
+    if (fromFile) {
+        const int16_t* r = rules();
+        for (int i = 0; i < 7; ++i) setBoxText(points_[i], QString::number(r[4 + i]));
+        seatSetting_ = r[11];
+    }
+    showOptions();
+}
+
+int16_t* ConfigWindow::rulesOf(ConfigOption option) {
+    const bool own = option == ConfigOption::Music || option == ConfigOption::Speed;
+    return own ? app_.state().intRule : rules();
+}
+
+void ConfigWindow::showOptions() {
+    const std::pair<ConfigOption, QWidget*> rows[] = {
+        {ConfigOption::Music, Label1},        {ConfigOption::YoromekiGaeshi, Label2},
+        {ConfigOption::ClubLegend, Label3},   {ConfigOption::NoTrump, Label6},
+        {ConfigOption::JokerRequest, Label4}, {ConfigOption::SeriesLength, Text11},
+        {ConfigOption::Speed, Label5},
+    };
+    for (const auto& [option, shown] : rows) {
+        const QString text = configOptionText(rulesOf(option), option);
+        if (auto* label = qobject_cast<QLabel*>(shown)) label->setText(text);
+        else setBoxText(static_cast<QLineEdit*>(shown), text);
+    }
+    setBoxText(Text10, QString::number(seatSetting_));
+}
+
+void ConfigWindow::change(ConfigOption option) {
+    changeConfigOption(rulesOf(option), option);
+    showOptions();
+}
+
+// Only the row changes: the game reads the seat from the file.
+void ConfigWindow::changeSeat() {
+    seatSetting_ = nextSeatSetting(seatSetting_);
+    showOptions();
 }
 
 void ConfigWindow::writeOrdinary() {
@@ -279,9 +306,9 @@ void ConfigWindow::writeOrdinary() {
     std::array<double, kConfigFields - 1> numbers = {};
     for (int i = 0; i < 4; ++i) numbers[i] = r[i];
     for (int i = 0; i < 7; ++i) numbers[4 + i] = LeadingNumber(points_[i]->text());
-    numbers[11] = LeadingNumber(Text10->text());
+    numbers[11] = seatSetting_;
     numbers[12] = r[12];
-    numbers[13] = LeadingNumber(Text11->text());
+    numbers[13] = r[13];
     numbers[14] = r[14];
     // The level is the program's own setting, kept beside config.dat.
     if (!WriteConfigFile(path_, name, numbers) || !writePlayLevel(level_)) {
@@ -301,60 +328,6 @@ void ConfigWindow::cancel() {
 void ConfigWindow::cycleLevel() {
     level_ = level_ == PlayLevel::Normal ? PlayLevel::Strong : PlayLevel::Normal;
     lLevel->setText(levelCaption(level_));
-}
-
-void ConfigWindow::cycleMusic() {
-    int16_t& v = app_.state().intRule[0];
-    v = static_cast<int16_t>((v + 1) % 2);
-    Label1->setText(onOff(v == 0));
-}
-
-void ConfigWindow::cycleYoromeki() {
-    int16_t& v = rules()[1];
-    v = static_cast<int16_t>((v + 1) % 2);
-    Label2->setText(onOff(v == 0));
-}
-
-void ConfigWindow::cycleNoTrump() {
-    int16_t& v = rules()[14];
-    v = static_cast<int16_t>((v + 1) % 2);
-    Label6->setText(onOff(v == 0));
-}
-
-void ConfigWindow::cycleClub() {
-    // Decided by what the row shows, so an odd value from the file is
-    // replaced by the one the label offers next.
-    const bool on = Label3->text() != QStringLiteral("あり");
-    Label3->setText(onOff(on));
-    rules()[2] = on ? 1 : 0;
-}
-
-void ConfigWindow::cycleJoker() {
-    int16_t& v = rules()[3];
-    v = static_cast<int16_t>((v + 1) % 2);
-    Label4->setText(v != 0 ? QStringLiteral("スペード３") : QStringLiteral("クラブ３"));
-}
-
-void ConfigWindow::cycleSeat() {
-    // Only the box changes: it is what gets written, and the game reads the
-    // seat from the file.
-    Text10->setText(QString::number((static_cast<int>(LeadingNumber(Text10->text())) + 1) % 6));
-}
-
-void ConfigWindow::cycleGames() {
-    int16_t& v = rules()[13];
-    v = static_cast<int16_t>((v + 1) % 7);
-    setBoxText(Text11, QString::number(v));
-}
-
-void ConfigWindow::cycleSpeed() {
-    int16_t& v = app_.state().intRule[12];
-    switch (v) {
-    case 500: v = 750; Label5->setText(QStringLiteral("遅い")); break;
-    case 750: v = 250; Label5->setText(QStringLiteral("速い")); break;
-    case 250: v = 500; Label5->setText(QStringLiteral("普通")); break;
-    default: break;  // a speed the window does not offer stays as it is
-    }
 }
 
 QWidget* makeConfigWindow(ui::App& app) { return new ConfigWindow(app); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "settings/config_options.h"
 #include "settings/play_level.h"
 #include "ui/widgets.h"
 
@@ -51,18 +52,18 @@ private:
     void writeOrdinary();
     void cancel();
 
-    void cycleMusic();
-    void cycleYoromeki();
-    void cycleClub();
-    void cycleNoTrump();
-    void cycleJoker();
-    void cycleSeat();
-    void cycleGames();
-    void cycleSpeed();
+    // The rules a row changes: the table's, but the music and the speed
+    // are this program's own even at a network table.
+    int16_t* rulesOf(ConfigOption option);
+    void showOptions();
+    void change(ConfigOption option);
+    void changeSeat();
     // "コンピュータ": the computer seats' level, "ふつう" or "つよい".
     void cycleLevel();
 
     QString path_;
+    // The seat row's value (0 none, 1..5), written to the file only.
+    int seatSetting_ = 1;
 
     QLineEdit* Text2 = nullptr;
     QLabel* Label1 = nullptr;
