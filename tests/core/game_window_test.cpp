@@ -24,6 +24,7 @@
 #include "cpu/hint.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/support/dealt_hands.h"
 #include "tests/ui/recorded_boxes.h"
 #include "ui/table_controls.h"
 #include "ui/twips.h"
@@ -38,47 +39,6 @@ public:
     void Sound(int code, int count) override { calls.push_back({code, count}); }
     std::vector<std::pair<int, int>> calls;
 };
-
-using Hands = std::array<std::vector<int>, 5>;
-
-// A strong spade hand for seat 0 and weak ones elsewhere; the kitty is the
-// heart Q, heart K and spade 8.
-const Hands kStrongSeat0 = {{
-    {52, 51, 50, 49, 48, 47, 46, 38, 25, 12},
-    {0, 1, 2, 3, 13, 14, 15, 26, 27, 39},
-    {4, 5, 6, 16, 17, 18, 28, 29, 40, 41},
-    {7, 8, 9, 19, 20, 21, 30, 31, 32, 42},
-    {10, 11, 22, 23, 24, 33, 34, 35, 43, 44},
-}};
-
-// Seat 1 holds the spades and the Mighty; the club J (the left bower under
-// spades, the card a Napoleon with the Mighty names) is with seat 3. Seat 0
-// has three cards in each plain suit, so it mostly has to follow. The
-// Joker lies in the kitty.
-const Hands kStrongSeat1 = {{
-    {0, 1, 2, 13, 14, 15, 26, 27, 28, 39},
-    {51, 50, 49, 48, 47, 46, 45, 38, 25, 12},
-    {3, 4, 5, 16, 17, 18, 29, 30, 31, 40},
-    {9, 6, 7, 19, 20, 21, 32, 33, 34, 41},
-    {8, 10, 11, 22, 23, 24, 35, 36, 42, 43},
-}};
-
-void prepareDeal(GameState& s, const Hands& hands) {
-    for (auto& row : s.intTefuda)
-        for (auto& slot : row) slot = kEmpty;
-    for (auto& dealt : s.intHaifu) dealt = 0;
-    for (auto& row : s.intSuitMaisu)
-        for (auto& n : row) n = 0;
-    for (int seat = 0; seat < 5; ++seat) {
-        for (size_t k = 0; k < hands[seat].size(); ++k) {
-            const int c = hands[seat][k];
-            s.intTefuda[seat][k] = static_cast<int16_t>(c);
-            s.intHaifu[c] = 1;
-            if (c < 52) ++s.intSuitMaisu[seat][c / 13];
-        }
-    }
-    s.intPhase = 53;
-}
 
 // What a click must leave alone when it is refused.
 struct Snapshot {
@@ -709,78 +669,6 @@ TEST_F(GameWindowTest, BalloonsFitTheirText) {
     }
     balloon->setText(QString());
     EXPECT_TRUE(balloon->bodyRect().isEmpty());
-}
-
-// Pictures of the table at the moments a player cares about, for looking
-// at the drawing: TARVELLO_SHOTS=<folder> saves them there as PNG files.
-TEST_F(GameWindowTest, Screenshots) {
-    const QString folder = qEnvironmentVariable("TARVELLO_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "set TARVELLO_SHOTS to a folder to take the pictures";
-    QDir().mkpath(folder);
-    // TARVELLO_SHOTS_SCALE draws the table at another scale (2.5 is 900
-    // pixels wide).
-    const double scale = qEnvironmentVariable("TARVELLO_SHOTS_SCALE").toDouble();
-    const double usual = ui::scale();
-    if (scale > 0) ui::setScale(scale);
-    struct Restore {
-        double factor;
-        ~Restore() { ui::setScale(factor); }
-    } restore{usual};
-    std::vector<std::string> taken;
-    auto take = [&](const std::string& name) {
-        if (std::find(taken.begin(), taken.end(), name) != taken.end()) return;
-        taken.push_back(name);
-        window->grab().save(folder + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"));
-    };
-
-    // An allied seat in the middle of the table.
-    prepareDeal(s, kStrongSeat1);
-    s.intRule[14] = 1;
-    open(2);
-    SKIP_UNLESS_ENGINE_DEALS();
-    Player allied;
-    allied.tryIllegal = true;
-    playToEnd(allied, [&] {
-        if (s.intPhase == 0 && s.intJunban == 2 && s.view.bidButtonVisible[4]) take("1-bidding");
-        bool talking = false;
-        for (const auto& seat : s.view.seat) talking |= seat.balloonVisible && !seat.comment.empty();
-        if (s.intPhase == 9 && s.intTurn > 0 && s.intBafudaMaisu >= 3 && talking) take("5-trick");
-        if (s.view.centreMessage == "副官発覚！") take("6-reveal");
-    });
-    window->tickTimer2();
-    take("7-end");
-
-    // The Napoleon's steps.
-    window.reset();
-    for (auto id : {ui::WindowId::RecordWindow, ui::WindowId::Menu})
-        if (QWidget* w = app->find(id)) delete w;
-    GameState fresh;
-    s = fresh;
-    s.strTimeText = "12:34:56";
-    s.strConfig[0] = "テスト太郎";
-    s.intInterval = 250;
-    s.intRule[13] = 5;
-    prepareDeal(s, kStrongSeat0);
-    open(0);
-    Player napoleon;
-    napoleon.bid = true;
-    napoleon.jokerSuit = 2;
-    napoleon.chooseAdjutant = [&] {
-        press(bidButton(0));
-        press(arrow(1));
-        press(arrow(0));
-        take("2-adjutant");
-        press(bidButton(4));
-    };
-    playToEnd(napoleon, [&] {
-        if (s.intPhase == 4) take("3-kitty");
-        if (s.intPhase == 6 && s.intSuteCount == 2) take("4-discards");
-        if (s.intPhase == 9 && s.intTurn == 0 && s.intBafudaMaisu == 1) take("5-joker-lead");
-        if (s.intPhase == 9 && s.intTurn == 0 && s.intBafudaMaisu == 4) take("5-first-trick");
-    });
-    window->tickTimer2();
-    take("8-napoleon-end");
-    EXPECT_GE(taken.size(), 10u);
 }
 
 }  // namespace

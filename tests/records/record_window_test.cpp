@@ -434,36 +434,3 @@ TEST_F(RecordWindowTest, BesideTheReplayItOnlyShowsTheRecord) {
 }
 
 }  // namespace
-
-namespace {
-
-// Pictures of the three windows after a one-game series, for looking at:
-// TARVELLO_SCREENSHOTS=<folder> gui_tests --gtest_filter='*Screenshots*'
-TEST_F(RecordWindowTest, Screenshots) {
-    const QString out = qEnvironmentVariable("TARVELLO_SCREENSHOTS");
-    if (out.isEmpty()) GTEST_SKIP() << "set TARVELLO_SCREENSHOTS to a folder";
-    QDir().mkpath(out);
-    s.intRule[13] = 1;
-    s.intRule[4] = 10;
-    s.intRule[10] = 10;
-    s.intHyoka[1][4] = 1;
-    s.intHyoka[1][2] = 3;
-    FinishedGame g;
-    g.winners = "1131134311";
-    g.adjutantCard = 48;
-    QWidget* record = finishGame(g);
-    settle();
-    record->grab().save(out + "/record_window.png");
-    app.find(ui::WindowId::SeriesResults)->grab().save(out + "/series_results.png");
-
-    s.intSeisekiMode = 71;
-    app.registerWindow(ui::WindowId::OverallResults, makeOverallResultsWindow);
-    writeFileAtomic(dir.filePath("seiseki.dat"),
-                    "12,5,30,160,52,270,8,3,21,6,2,2,1,1,1,1,120,40,200,80,30,70,160,65,390,0,0,0,0,0,0\r\n");
-    app.open(ui::WindowId::OverallResults)->grab().save(out + "/overall_results.png");
-
-    s.intPhase = 50;
-    app.open(ui::WindowId::RecordWindow)->grab().save(out + "/record_window_replay.png");
-}
-
-}  // namespace

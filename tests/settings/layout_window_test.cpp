@@ -1,6 +1,5 @@
 // Every caption of the menu, settings and rule windows fits its control at
-// the scale the program runs at. With TARVELLO_SCREENSHOTS set to a folder,
-// the windows are also saved there as PNG pictures for a look.
+// the scale the program runs at.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +41,6 @@ void expectTextFits(QWidget* window) {
 }
 
 TEST_F(LayoutTest, TextFitsItsControls) {
-    const QString shots = qEnvironmentVariable("TARVELLO_SCREENSHOTS");
     const std::pair<WindowId, const char*> windows[] = {
         {WindowId::Menu, "menu"}, {WindowId::Config, "config"}, {WindowId::Rule, "rule"}};
     LoadConfigForGame(state, configPath());  // no file: the defaults
@@ -52,8 +50,6 @@ TEST_F(LayoutTest, TextFitsItsControls) {
         QWidget* w = app->open(id);
         ASSERT_NE(w, nullptr);
         expectTextFits(w);
-        if (!shots.isEmpty() && QDir().mkpath(shots))
-            w->grab().save(QDir(shots).filePath(QString::fromLatin1(name) + ".png"));
     }
 }
 

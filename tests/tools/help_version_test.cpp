@@ -18,7 +18,7 @@ TEST(HelpAndVersion, EveryProgramAnswers) {
     noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
     noDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
     for (const char* name : {"tarvello", "tarvello-sim", "tarvello-convert", "tarvello-assets", "tarvello-icons",
-                             "tarvello-net"}) {
+                             "tarvello-net", "tarvello-shots"}) {
         const QString program = QDir(QString::fromLocal8Bit(tools)).filePath(QString::fromLatin1(name));
         ASSERT_TRUE(QFileInfo(program).isExecutable()) << name;
         for (const char* option : {"--help", "--version"}) {

@@ -126,62 +126,6 @@ TEST_F(PictTest, TheBalloonPointerIsTheBalloonsCyan) {
     EXPECT_GT(cyan, img.width() * img.height() / 5);
 }
 
-// With TARVELLO_SHEET naming a PNG file, lays out every picture at the
-// table's size and at three times that size, for a person to look at.
-void drawSheet(Pict& pict, QPainter& p, double k, int& y) {
-    const QSize card = kCardSize * k, face = kPortraitSize * k, mark = kSuitSize * k;
-    const int gap = static_cast<int>(8 * k);
-    for (int row = 0; row < 5; ++row) {
-        for (int i = 0; i < 13; ++i) {
-            const int code = row * 13 + i;
-            if (code > kCardBack) break;
-            p.drawPixmap(gap + i * (card.width() + gap), y, pict.card(code, card));
-        }
-        y += card.height() + gap;
-    }
-    // A fanned hand: each card 360 twips right of the one before.
-    const int step = static_cast<int>(60 * k);
-    const int hand[13] = {12, 9, 14, 22, 25, 36, 35, 38, 40, 48, 50, 51, kJoker};
-    for (int i = 0; i < 13; ++i) p.drawPixmap(gap + i * step, y, pict.card(hand[i], card));
-    // The same hand at half size, as the record windows show it.
-    const int x0 = gap + 13 * step + card.width() + 2 * gap;
-    for (int i = 0; i < 13; ++i) p.drawPixmap(x0 + i * step / 2, y, pict.card(hand[i], card / 2));
-    y += card.height() + gap;
-    p.fillRect(0, y, p.device()->width(), face.height() * 3.6 + gap * 5, QColor(192, 255, 192));
-    y += gap;
-    for (int e = 0; e < 3; ++e) {
-        for (int s = 0; s < 5; ++s) {
-            const int x = gap + s * (face.width() * 2 + gap);
-            p.drawPixmap(x, y, pict.portrait(3 * s + e, face));
-            if (e == 0) {
-                p.drawPixmap(x + face.width() + gap, y, pict.balloonPointer(kPointerSize * k));
-                p.drawPixmap(x + face.width() + gap, y + face.height() / 2, pict.suit(s == 4 ? 5 : s, mark));
-            }
-        }
-        y += face.height() + gap;
-    }
-    // The faces as small as the replay window shows them.
-    const QSize small = kPortraitSize * (k * 0.6);
-    for (int i = 0; i < Pict::kPortraitCount; ++i)
-        p.drawPixmap(gap + i * (small.width() + gap), y, pict.portrait(i, small));
-    y += small.height() + 2 * gap;
-}
-
-TEST_F(PictTest, ContactSheet) {
-    const QString file = qEnvironmentVariable("TARVELLO_SHEET");
-    if (file.isEmpty()) GTEST_SKIP() << "set TARVELLO_SHEET to a PNG file name to draw the sheet";
-    const int width = 14 * (kCardSize.width() + 8) * 3;
-    QImage sheet(width, 4 * width / 3, QImage::Format_ARGB32);
-    sheet.fill(QColor(60, 110, 70));
-    int y = 8;
-    {
-        QPainter p(&sheet);
-        drawSheet(pict, p, 1, y);
-        drawSheet(pict, p, 3, y);
-    }
-    ASSERT_TRUE(sheet.copy(0, 0, width, y).save(file)) << file.toStdString();
-}
-
 // Dragging the table's corner asks for every size on the way; the store
 // keeps only what fits its budget, the pictures in use among them.
 TEST(PictCache, StaysWithinItsBudgetWhateverSizesAreAskedFor) {
