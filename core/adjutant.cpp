@@ -49,7 +49,7 @@ void preview(GameState& s) {
 // A computer Napoleon's discard k: face cards stay face up for the first
 // trick's winner, the rest lie face down.
 void cpuDiscard(GameState& s, int napoleon, int k, int card) {
-    s.intFu[12][k] = static_cast<int16_t>(card);
+    s.intFu[kFuDiscards][k] = static_cast<int16_t>(card);
     if (isFaceCard(static_cast<Card>(card))) {
         s.view.kitty[k] = static_cast<int16_t>(card);
         ++s.intYakufuda[5];
@@ -90,7 +90,7 @@ void takeKitty(GameState& s) {
     for (int c = 0; c <= 52 && slot <= 12; ++c) {
         if (s.intHaifu[c] != 0) continue;
         s.intTefuda[p][slot] = static_cast<int16_t>(c);
-        s.intFu[11][slot - 10] = static_cast<int16_t>(c);
+        s.intFu[kFuKitty][slot - 10] = static_cast<int16_t>(c);
         if (c != kJoker) ++s.intSuitMaisu[p][c / 13];
         ++slot;
     }
@@ -126,7 +126,7 @@ void Yakusyoku(GameState& s, GameHost& host, int card) {
         break;
     default: break;
     }
-    host.Sound(code + 50, 1);
+    host.Sound(sound::roleMusic(code), 1);
     // A provisional order for the first lead; the trick rewrites it.
     const int t = s.intSengenSuit;
     if ((t >= 0 && t <= 3) || t == kNoTrump) {
@@ -203,7 +203,7 @@ void napoleonDiscards(GameState& s, const int16_t* chosen) {
     }
     // Sorted again so that the hand he leads from no longer shows them.
     if (p >= 0 && p <= 4) sortSeat(s, p);
-    s.intPhase = 9;
+    s.intPhase = Phase::Playing;
     s.timer1Enabled = true;
 }
 
@@ -232,7 +232,7 @@ void adjutantButton(GameState& s, int button) {
         s.view.centreMessage.assign("副官は");
         s.view.centreMessage.append(s.strFukukan);
         s.view.adjutant.assign(s.strFukukan);
-        s.intPhase = 3;
+        s.intPhase = Phase::HumanKittyToShow;
         s.timer1Enabled = true;
         for (int b = 0; b <= 3; ++b) s.view.bidButtonVisible[b] = false;
         return;
@@ -250,12 +250,12 @@ void adjutantArrow(GameState& s, int arrow) {
 
 void humanKittyShown(GameState& s, GameHost& host) {
     takeKitty(s);
-    for (int k = 0; k < 3; ++k) s.view.kitty[k] = s.intFu[11][k];
+    for (int k = 0; k < 3; ++k) s.view.kitty[k] = s.intFu[kFuKitty][k];
     s.view.kittyVisible = true;
     for (int b = 0; b <= 4; ++b) s.view.bidButtonVisible[b] = false;
     s.view.arrowsVisible = false;
     Yakusyoku(s, host, s.intFukukanCard);
-    s.intPhase = 4;
+    s.intPhase = Phase::HumanKittyShown;
 }
 
 void humanKittyMerged(GameState& s) {
@@ -266,7 +266,7 @@ void humanKittyMerged(GameState& s) {
     const int human = s.intPlayerSeat;
     Cardhyoji(s, human);
     if (human >= 0 && human < 5) s.view.seat[human].table = kPicBlank;
-    s.intPhase = 6;
+    s.intPhase = Phase::HumanDiscards;
     s.intSuteCount = 0;
     s.view.centreMessage.assign("３枚捨ててください");
     Fukidasi(s, s.intNapoleon, "どれ捨てようかなあ");
@@ -280,7 +280,7 @@ void humanDiscard(GameState& s, GameHost& host, int picture) {
     if (c < 0 || c > 52) return;
     const int k = s.intSuteCount;
     s.view.kitty[k] = static_cast<int16_t>(c);
-    s.intFu[12][k] = static_cast<int16_t>(c);
+    s.intFu[kFuDiscards][k] = static_cast<int16_t>(c);
     removeCard(s, human, c);
     ++s.intSuteCount;
     sortSeat(s, human);
@@ -295,11 +295,11 @@ void humanDiscard(GameState& s, GameHost& host, int picture) {
             if (isFaceCard(s.view.kitty[i])) ++s.intYakufuda[5];
             else s.view.kitty[i] = kCardBack;
         }
-        s.intPhase = 8;
+        s.intPhase = Phase::HumanPlays;
     }
     // The card sound comes after the discard is complete, so a click that
     // arrives while it plays cannot discard twice or lose a discard.
-    host.Sound(0, 1);
+    host.Sound(sound::kCard, 1);
 }
 
 }  // namespace tarvello

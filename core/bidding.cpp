@@ -56,7 +56,7 @@ int humanBidCount(const GameState& s, int suit) {
 void showBidButtons(GameState& s) {
     for (int b = 0; b <= 3; ++b) s.view.bidButtonVisible[b] = humanBidCount(s, b) <= 20;
     s.view.bidButtonVisible[4] = true;
-    s.view.bidButtonVisible[5] = s.intRule[14] == 0 && humanBidCount(s, kNoTrump) <= 20;
+    s.view.bidButtonVisible[5] = s.intRule[rule::kNoTrumpBid] == 0 && humanBidCount(s, kNoTrump) <= 20;
 }
 
 void humanBid(GameState& s, int button) {
@@ -87,10 +87,10 @@ void speak(GameState& s, int p) {
     if (s.intNapoleon == p) {
         showBid(s, p);
         s.intSengenSeat = static_cast<int16_t>(p);
-        hyojo(s, p, 1);
+        hyojo(s, p, Expression::Pleased);
     } else {
         Fukidasi(s, p, "パスします");
-        hyojo(s, p, 2);
+        hyojo(s, p, Expression::Dismayed);
     }
     nextSpeaker(s);
 }
@@ -100,7 +100,7 @@ void speak(GameState& s, int p) {
 void Sengen(GameState& s) {
     const int p = s.intJunban;
     if (p < 0 || p > 4) return;
-    const int highest = s.intRule[14] == 0 ? 4 : 3;
+    const int highest = s.intRule[rule::kNoTrumpBid] == 0 ? 4 : 3;
     int lo = 0, hi = 0;
     if (bidThresholds(s.intSengenMaisu, lo, hi)) {
         for (int t = 0; t <= highest; ++t) {
@@ -120,7 +120,7 @@ void Sengen(GameState& s) {
 }
 
 bool isAllowedBid(const GameState& s, int count, int suit) {
-    const bool suitOk = (suit >= 0 && suit <= 3) || (suit == kNoTrump && s.intRule[14] == 0);
+    const bool suitOk = (suit >= 0 && suit <= 3) || (suit == kNoTrump && s.intRule[rule::kNoTrumpBid] == 0);
     return suitOk && count <= 20 && isHigherBid(count, suit, s.intSengenMaisu, s.intSengenSuit);
 }
 
@@ -148,7 +148,7 @@ void redeal(GameState& s) {
     s.intSengenSeat = kNobody;
     s.intJunban = 0;
     SilentAll(s);
-    for (int seat = 0; seat < 5; ++seat) hyojo(s, seat, 0);
+    for (int seat = 0; seat < 5; ++seat) hyojo(s, seat, Expression::Neutral);
     ++s.redealCount;
 }
 

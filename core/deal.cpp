@@ -16,7 +16,7 @@ namespace {
 [[gnu::noinline]] void drawHands(GameState& s, int highCard, int handSize, int lastSeat, int m) {
     // "クラブ伝説": a drawn club is often swapped for a higher card. Whether a
     // run is biased depends only on the time multiplier.
-    const bool biased = s.intRule[2] == 1 && m % 3 != 0;
+    const bool biased = s.intRule[rule::kClubLegend] == 1 && m % 3 != 0;
     // The game's deck of 53 gets a constant divisor (a multiply, not a division).
     const auto drawCard = [&s, m, highCard]() {
         const int v = static_cast<int>(s.random.nextTimesRounded(m));
@@ -60,7 +60,7 @@ void Haifu(GameState& s, int highCard, int handSize, int lastSeat) {
     drawHands(s, highCard, handSize, lastSeat, dealMultiplier(s.strTimeText, highCard));
     int kitty = 0;
     for (int c = 0; c <= highCard && kitty < 3; ++c)
-        if (s.intHaifu[c] == 0) s.intFu[11][kitty++] = static_cast<int16_t>(c);
+        if (s.intHaifu[c] == 0) s.intFu[kFuKitty][kitty++] = static_cast<int16_t>(c);
     SortTefuda(s, 12);
 }
 

@@ -79,7 +79,7 @@ void resetTableView(GameState& s) {
         sv.nameRed = false;
         sv.comment.clear();
         sv.balloonVisible = false;
-        sv.expression = 0;
+        sv.expression = Expression::Neutral;
         sv.role.assign("?");
         sv.roleCyan = false;
         sv.table = kPicBlank;

@@ -28,10 +28,10 @@ std::string describeCards(const GameState& s, int recorded) {
     for (int seat = 0; seat < 5; ++seat)
         for (int slot = 0; slot < 13; ++slot)
             if (s.intTefuda[seat][slot] != kEmpty) add(count, s.intTefuda[seat][slot], stray);
-    for (int k = 0; k < 3; ++k) add(count, s.intFu[12][k], stray);
+    for (int k = 0; k < 3; ++k) add(count, s.intFu[kFuDiscards][k], stray);
     for (int t = 0; t < recorded && t < 10; ++t)
         for (int seat = 0; seat < 5; ++seat) add(count, s.intFu[t][seat], stray);
-    if (s.intPhase != 10)
+    if (s.intPhase != Phase::TrickComplete)
         for (int k = 0; k < s.intBafudaMaisu && k < 5; ++k) add(count, s.intBafuda[(s.intDaifudaPlayer + k) % 5], stray);
     for (int c = 0; c <= 52; ++c)
         if (count[c] != 1)
@@ -43,7 +43,7 @@ std::string describeCards(const GameState& s, int recorded) {
 }  // namespace
 
 std::string checkCardsAccounted(const GameState& s) {
-    const bool discarded = s.intPhase >= 8 && s.intPhase <= 11;
+    const bool discarded = s.intPhase >= Phase::HumanPlays && s.intPhase <= Phase::HumanNamesJokerSuit;
     if (!discarded) return {};
     // Runs after every trick of every simulated game, so it only gathers the
     // cards as bits and counts them; the slow account says what went wrong.
@@ -71,11 +71,11 @@ std::string checkCardsAccounted(const GameState& s) {
         cards += card;
         stray |= !card;
     };
-    for (int k = 0; k < 3; ++k) add(s.intFu[12][k]);
-    const int recorded = s.intPhase == 10 ? s.intTurn + 1 : s.intTurn;
+    for (int k = 0; k < 3; ++k) add(s.intFu[kFuDiscards][k]);
+    const int recorded = s.intPhase == Phase::TrickComplete ? s.intTurn + 1 : s.intTurn;
     for (int t = 0; t < recorded && t < 10; ++t)
         for (int seat = 0; seat < 5; ++seat) add(s.intFu[t][seat]);
-    if (s.intPhase != 10)
+    if (s.intPhase != Phase::TrickComplete)
         for (int k = 0; k < s.intBafudaMaisu && k < 5; ++k) add(s.intBafuda[(s.intDaifudaPlayer + k) % 5]);
     if (stray || seen != kAllCards || cards != 53) return describeCards(s, recorded);
     // The hands hold each card once (all 53 seen among 53 values), so their
@@ -96,11 +96,11 @@ std::vector<std::string> checkFinishedGame(const GameState& s) {
     int stray = 0;
     for (int t = 0; t < 10; ++t)
         for (int seat = 0; seat < 5; ++seat) add(count, s.intFu[t][seat], stray);
-    for (int k = 0; k < 3; ++k) add(count, s.intFu[12][k], stray);
+    for (int k = 0; k < 3; ++k) add(count, s.intFu[kFuDiscards][k], stray);
     for (int c = 0; c <= 52; ++c)
         if (count[c] != 1) failures.push_back("card " + std::to_string(c) + " played " + std::to_string(count[c]) + " times");
     for (int k = 0; k < 3; ++k) {
-        const int c = s.intFu[11][k];
+        const int c = s.intFu[kFuKitty][k];
         if (c < 0 || c > 52 || s.intHaifu[c] != 0) failures.push_back("the kitty record holds a dealt card");
     }
     int total = 0, side = 0;
@@ -141,10 +141,10 @@ void CheckingHost::fail(std::string text) {
 }
 
 void CheckingHost::Sound(int code, int) {
-    if (code != 0) return;
+    if (code != sound::kCard) return;
     ++cardsPlayed;
     const GameState& s = s_;
-    if (s.intPhase != 9 && s.intPhase != 10) return;  // a discard, or a card still on its way
+    if (s.intPhase != Phase::Playing && s.intPhase != Phase::TrickComplete) return;  // a discard, or a card still on its way
     const int n = s.intBafudaMaisu;
     if (n < 1 || n > 5) {
         fail("a card was played with " + std::to_string(n) + " cards on the table");
@@ -162,7 +162,7 @@ void CheckingHost::Sound(int code, int) {
     bool kept = false;
     for (int slot = 0; slot < 13; ++slot) kept |= s.intTefuda[seat][slot] == card;
     if (kept) fail("card " + std::to_string(card) + " was played and kept");
-    if (s.intPhase == 10) {
+    if (s.intPhase == Phase::TrickComplete) {
         std::string account = checkCardsAccounted(s);
         if (!account.empty()) fail(std::move(account));
     }

@@ -54,7 +54,7 @@ void seriesCounter(GameState& s) {
 }
 
 void napoleonDecided(GameState& s, GameHost& host) {
-    host.Sound(49, 1);
+    host.Sound(sound::kMusicStop, 1);
     TableView& v = s.view;
     v.centreMessage.assign("ナポレオン決定！");
     v.bidCount.assign(smallNumber(s.intSengenMaisu));
@@ -65,10 +65,10 @@ void napoleonDecided(GameState& s, GameHost& host) {
         v.seat[napoleon].roleCyan = true;
     }
     if (napoleon == s.intPlayerSeat) {
-        s.intPhase = 1;
+        s.intPhase = Phase::HumanNamesAdjutant;
         startHumanAdjutantChoice(s);
     } else {
-        s.intPhase = 2;
+        s.intPhase = Phase::CpuNamesAdjutant;
     }
 }
 
@@ -107,7 +107,7 @@ void computerPlays(GameState& s, GameHost& host) {
 
 // Phase 2: a computer Napoleon names his adjutant card (any of the 53).
 void adjutantCardNamed(GameState& s) {
-    s.intPhase = 12;
+    s.intPhase = Phase::CpuNapoleonKitty;
     const int napoleon = s.intNapoleon;
     SeatPlayer* player = ownPlayer(s, napoleon);
     int16_t card = player != nullptr ? player->adjutantCard(observe(s, napoleon, Decision::AdjutantCard)) : kEmpty;
@@ -132,7 +132,7 @@ void playTick(GameState& s, GameHost& host) {
     if (s.intJunban == s.intPlayerSeat) {
         Cardhyoji(s, s.intPlayerSeat);
         s.timer1Enabled = false;
-        s.intPhase = 8;
+        s.intPhase = Phase::HumanPlays;
         return;
     }
     computerPlays(s, host);
@@ -141,7 +141,7 @@ void playTick(GameState& s, GameHost& host) {
 }  // namespace
 
 bool GameOpen(GameState& s, GameHost& host, const QString& configPath, bool sameDeal) {
-    if (s.intPhase == 50) {
+    if (s.intPhase == Phase::Replay) {
         host.closeWindow();
         return false;
     }
@@ -151,18 +151,18 @@ bool GameOpen(GameState& s, GameHost& host, const QString& configPath, bool same
 }
 
 void GameOpenWithSettings(GameState& s, GameHost& host, bool sameDeal) {
-    if (s.intPhase == 50) {
+    if (s.intPhase == Phase::Replay) {
         host.closeWindow();
         return;
     }
-    const bool keepHands = sameDeal || s.intPhase == 53;
+    const bool keepHands = sameDeal || s.intPhase == Phase::SameDeal;
     if (!keepHands) {
-        s.intPhase = 0;
+        s.intPhase = Phase::Bidding;
         for (int seat = 0; seat < 5; ++seat)
             for (auto& slot : s.intTefuda[seat]) slot = kEmpty;
     }
     resetTableView(s);
-    s.intPlayerSeat = s.intRule[11] >= 1 && s.intRule[11] <= 5 ? static_cast<int16_t>(s.intRule[11] - 1) : kNoSeat;
+    s.intPlayerSeat = s.intRule[rule::kSeat] >= 1 && s.intRule[rule::kSeat] <= 5 ? static_cast<int16_t>(s.intRule[rule::kSeat] - 1) : kNoSeat;
     if (humanSeated(s)) s.view.seat[s.intPlayerSeat].name = s.strConfig[0];
     seriesCounter(s);
     static constexpr const char* kBidCaptions[6] = {"クラブ", "ダイヤ", "ハート", "スペード", "パス", "ノートランプ"};
@@ -172,7 +172,7 @@ void GameOpenWithSettings(GameState& s, GameHost& host, bool sameDeal) {
     s.intNapoleon = kNoSeat;
     if (!keepHands) Haifu(s, 52, 10, 4);
     s.timer1Period = s.intInterval;
-    s.intPhase = 0;
+    s.intPhase = Phase::Bidding;
     // A fresh deal is sorted already; a record's deal is sorted here.
     if (keepHands) SortTefuda(s, 12);
     Cardhyoji(s, s.intPlayerSeat);
@@ -187,7 +187,7 @@ void GameOpenWithSettings(GameState& s, GameHost& host, bool sameDeal) {
 }
 
 void onTimer1(GameState& s, GameHost& host) {
-    if (s.intPhase == 50) {
+    if (s.intPhase == Phase::Replay) {
         host.closeWindow();
         return;
     }
@@ -195,20 +195,20 @@ void onTimer1(GameState& s, GameHost& host) {
     BusyStep step(s);
     if (!step.entered()) return;
     switch (s.intPhase) {
-    case 0: biddingTick(s, host); break;
-    case 2: adjutantCardNamed(s); break;
-    case 3: humanKittyShown(s, host); break;
-    case 4: s.intPhase = 5; break;
-    case 5: humanKittyMerged(s); break;
-    case 7:
+    case Phase::Bidding: biddingTick(s, host); break;
+    case Phase::CpuNamesAdjutant: adjutantCardNamed(s); break;
+    case Phase::HumanKittyToShow: humanKittyShown(s, host); break;
+    case Phase::HumanKittyShown: s.intPhase = Phase::HumanKittyToTake; break;
+    case Phase::HumanKittyToTake: humanKittyMerged(s); break;
+    case Phase::HumanTurnAwaited:
         if (s.intJunban == s.intPlayerSeat) {
             s.timer1Enabled = false;
-            s.intPhase = 8;
+            s.intPhase = Phase::HumanPlays;
         }
         break;
-    case 9: playTick(s, host); break;
-    case 10: collectTrick(s, host); break;
-    case 12: computerNapoleonKitty(s, host); break;
+    case Phase::Playing: playTick(s, host); break;
+    case Phase::TrickComplete: collectTrick(s, host); break;
+    case Phase::CpuNapoleonKitty: computerNapoleonKitty(s, host); break;
     default: break;
     }
 }
@@ -245,8 +245,8 @@ void indicators(GameState& s) {
     }
     for (int seat = 0; seat < 5; ++seat) v.seat[seat].nameRed = seat == s.intJunban;
     // No time limit against the computer: the gauge is wound up and stays hidden.
-    s.intRule[15] = 300;
-    s.intTimeGate = s.intRule[15];
+    s.intRule[rule::kTimeLimit] = 300;
+    s.intTimeGate = s.intRule[rule::kTimeLimit];
     s.intTimeGate = static_cast<int16_t>(s.intTimeGate - 1);
 }
 
@@ -283,8 +283,8 @@ void onHandClick(GameState& s, GameHost& host, int picture) {
             if (c >= 0 && c <= 51) ++s.intSuitMaisu[seat][c / 13];
         }
     }
-    if (s.intPhase == 6) humanDiscard(s, host, picture);
-    else if (s.intPhase == 8) humanPlay(s, host, picture);
+    if (s.intPhase == Phase::HumanDiscards) humanDiscard(s, host, picture);
+    else if (s.intPhase == Phase::HumanPlays) humanPlay(s, host, picture);
 }
 
 void onBidButton(GameState& s, GameHost& host, int index) {
@@ -292,17 +292,17 @@ void onBidButton(GameState& s, GameHost& host, int index) {
     BusyStep step(s);
     if (!step.entered()) return;
     switch (s.intPhase) {
-    case 0:
+    case Phase::Bidding:
         if (humanSeated(s) && s.intJunban == s.intPlayerSeat) humanBid(s, index);
         break;
-    case 1: adjutantButton(s, index); break;
-    case 11: jokerSuitNamed(s, host, index); break;
+    case Phase::HumanNamesAdjutant: adjutantButton(s, index); break;
+    case Phase::HumanNamesJokerSuit: jokerSuitNamed(s, host, index); break;
     default: break;
     }
 }
 
 void onArrow(GameState& s, GameHost&, int index) {
-    if (index < 0 || index > 1 || !s.view.arrowsVisible || s.intPhase != 1) return;
+    if (index < 0 || index > 1 || !s.view.arrowsVisible || s.intPhase != Phase::HumanNamesAdjutant) return;
     BusyStep step(s);
     if (!step.entered()) return;
     adjutantArrow(s, index);

@@ -1,8 +1,11 @@
 #include "core/game_state.h"
 
 #include <cctype>
+#include <ostream>
 
 namespace tarvello {
+
+std::ostream& operator<<(std::ostream& out, Phase p) { return out << phaseCode(p); }
 
 std::string timeLabel(const std::string& timeText, int label) {
     // The labels count characters of an ASCII time text ("21:07:45").

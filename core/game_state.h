@@ -8,6 +8,7 @@
 // settings files that store them.
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "core/cards.h"
@@ -17,6 +18,73 @@
 namespace tarvello {
 
 class SeatPlayer;
+
+// Where the game stands, as the game window's timer and clicks read it. The
+// numbers are those the menu hands over to the record chooser and the game
+// window (50, 51, 53) and those a saved state carries, so they stay.
+enum class Phase : int16_t {
+    Bidding = 0,             // bids go round; the human bids with the buttons
+    HumanNamesAdjutant = 1,  // the human Napoleon picks the adjutant card
+    CpuNamesAdjutant = 2,    // a computer Napoleon picks it at the next tick
+    HumanKittyToShow = 3,    // the kitty is turned up for the human Napoleon
+    HumanKittyShown = 4,     // ...and stays in view for one tick
+    HumanKittyToTake = 5,    // ...then goes into his hand
+    HumanDiscards = 6,       // the human Napoleon clicks three discards
+    HumanTurnAwaited = 7,    // the timer hands the turn to the human
+    HumanPlays = 8,          // the human clicks a card of the hand
+    Playing = 9,             // computer seats play at each tick
+    TrickComplete = 10,      // five cards down: the next tick collects them
+    HumanNamesJokerSuit = 11,  // the human led the Joker and names its suit
+    CpuNapoleonKitty = 12,   // a computer Napoleon takes the kitty and discards
+    // Launch modes the menu sets before the record chooser opens.
+    Replay = 50,             // "ナポレオン譜の再生"
+    RecordToText = 51,       // the text and HTML conversion
+    SameDeal = 53,           // a new game with a record's deal
+};
+
+// The number the phase stands for, as records and settings store it.
+constexpr int16_t phaseCode(Phase p) { return static_cast<int16_t>(p); }
+// Prints the number, for test messages.
+std::ostream& operator<<(std::ostream& out, Phase p);
+
+// The rows of intFu beside the ten tricks.
+inline constexpr int kFuKitty = 11;     // the three cards of the kitty
+inline constexpr int kFuDiscards = 12;  // the Napoleon's three discards
+
+// Items of intHyoka[seat][item], the series statistics of each seat.
+namespace hyoka {
+inline constexpr int kSupportPlayed = 0;  // support face cards given (from intSupport)
+inline constexpr int kSupportKept = 1;    // ...and of them kept on the side
+inline constexpr int kLeads = 2;          // tricks led by an ally and won by an ally (台札)
+inline constexpr int kCuts = 3;           // face cards the Napoleon took from the allies (カット)
+inline constexpr int kNapoleonWins = 4;
+inline constexpr int kAdjutantWins = 5;
+inline constexpr int kAlliedWins = 6;
+inline constexpr int kCompleteWins = 7;   // all twenty face cards to the Napoleon's side
+}  // namespace hyoka
+
+// What each entry of intRule holds: the options of "config.dat" in file
+// order (its speed field is read into intInterval by the game), and the
+// time-limit gauge the game itself winds.
+namespace rule {
+inline constexpr int kMusic = 0;          // 0 music on, 1 off
+inline constexpr int kYoromekiGaeshi = 1; // 0: the diamond queen beats the heart queen
+inline constexpr int kClubLegend = 2;     // 1: "クラブ伝説" deal
+inline constexpr int kJokerRequest = 3;   // 0 the club 3 calls the Joker, 1 the spade 3
+// Scoring points of the series results.
+inline constexpr int kNapoleonWinPoints = 4;
+inline constexpr int kAdjutantWinPoints = 5;
+inline constexpr int kAlliedWinPoints = 6;
+inline constexpr int kCompleteWinPoints = 7;
+inline constexpr int kLeadPoints = 8;
+inline constexpr int kCutPoints = 9;
+inline constexpr int kSupportPoints = 10;
+inline constexpr int kSeat = 11;          // the human's seat + 1, 0 for nobody
+inline constexpr int kSpeed = 12;         // game speed in ms (the settings window's copy)
+inline constexpr int kSeriesLength = 13;  // games in a series, 0 unlimited
+inline constexpr int kNoTrumpBid = 14;    // 0: no-trump may be bid
+inline constexpr int kTimeLimit = 15;     // time-limit gauge, wound up at every tick
+}  // namespace rule
 
 // What the last rating of the trick by a computer player (cpu/ichiban.cpp)
 // was worked out from, and everything it wrote. The winning-card indicator
@@ -99,16 +167,16 @@ struct GameState {
     // trick-rating memo trusts that count. Never write the store directly.
     int16_t intCardPowerStore[105] = {};
     int16_t bSameSuit = 0;         // all five cards of the trick follow the lead
-    int16_t intPhase = 0;          // game-window phase; menu launch modes 50, 51, 53
+    Phase intPhase = Phase::Bidding;
     int16_t intPlayerSeat = 0;     // human seat 0..4; 5 = nobody
-    int16_t intRule[20] = {};      // rule options and scoring points
+    int16_t intRule[20] = {};      // rule options and scoring points, indices in rule::
     std::array<std::string, 10> strConfig;  // 0 name, 8 hint card, 9 settings path
     int16_t intInterval = 0;       // game timer period in ms
     int16_t intGameCount = 0;      // games finished in the current series
-    // The record: rows 0..9 tricks (column = seat), row 11 the kitty, row 12
-    // the Napoleon's discards.
+    // The record: rows 0..9 tricks (column = seat), row kFuKitty the kitty,
+    // row kFuDiscards the Napoleon's discards.
     int16_t intFu[14][6] = {};
-    int16_t intHyoka[9][9] = {};   // per-seat series statistics
+    int16_t intHyoka[9][9] = {};   // per-seat series statistics, items in hyoka::
     int16_t intSeiseki[31] = {};   // results counters
     int16_t intCpuParam[5][6] = {};  // computer bid evaluation per trump column
     int16_t bTefudaLock = 0;       // a hand click is being handled

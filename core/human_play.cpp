@@ -27,7 +27,7 @@ void humanPlay(GameState& s, GameHost& host, int picture) {
         s.intDaifudaPlayer = static_cast<int16_t>(player);
         if (c == kJoker) {
             static constexpr const char* kSuits[4] = {"クラブ", "ダイヤ", "ハート", "スペード"};
-            s.intPhase = 11;
+            s.intPhase = Phase::HumanNamesJokerSuit;
             s.intJokerSlot = static_cast<int16_t>(picture);
             for (int b = 0; b < 6; ++b) s.view.bidButtonVisible[b] = b <= 3;
             for (int b = 0; b < 4; ++b) s.view.bidButton[b].assign(kSuits[b]);
@@ -45,7 +45,7 @@ void jokerSuitNamed(GameState& s, GameHost& host, int suit) {
     const int player = s.intPlayerSeat;
     if (player < 0 || player > 4 || suit < 0 || suit > 3) return;
     s.intDaifudaSuit = static_cast<int16_t>(suit);
-    s.intPhase = 8;
+    s.intPhase = Phase::HumanPlays;
     s.view.leadSuitMark = static_cast<int16_t>(suit);
     for (int b = 0; b <= 4; ++b) s.view.bidButtonVisible[b] = false;
     s.view.centreMessage.clear();

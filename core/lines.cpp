@@ -37,7 +37,7 @@ bool jokerStillHeld(const GameState& s) {
 void Comment(GameState& s, int seat, int card) {
     if (seat < 0 || seat > 4) return;
     const int trump = s.intSengenSuit;
-    const Card request = jokerRequestCard(s.intRule[3] == 1 ? 1 : 0);
+    const Card request = jokerRequestCard(s.intRule[rule::kJokerRequest] == 1 ? 1 : 0);
     if (card == kMighty) {
         if (seat == 0) {
             switch (s.intTurn % 3) {
@@ -51,7 +51,7 @@ void Comment(GameState& s, int seat, int card) {
     } else if (card == kJoker) {
         const bool answersRequest = s.intBafudaMaisu > 0 && s.intBafuda[s.intDaifudaPlayer] == request;
         if (answersRequest) {
-            hyojo(s, seat, 2);
+            hyojo(s, seat, Expression::Dismayed);
             Fukidasi(s, seat, kJokerAnswer[seat]);
         } else if (seat == 0) {
             chorus(s, "さぶっ！！", s.intTimeGate % 2 == 0 ? "♪迫るぅ～ジョーカー！" : "ばばチョップ！");
@@ -100,7 +100,7 @@ void winnerLine(GameState& s, int w, int power) {
     if (w == 0) {
         for (int seat = 1; seat < 5; ++seat) {
             Fukidasi(s, seat, others);
-            hyojo(s, seat, 2);
+            hyojo(s, seat, Expression::Dismayed);
         }
     }
     Fukidasi(s, w, own);

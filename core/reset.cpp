@@ -21,7 +21,8 @@ void clearGame(GameState& s) {
     for (auto& w : s.intTurnWinner) w = 0;
     for (auto& row : s.intFu)
         for (int seat = 0; seat <= 4; ++seat) row[seat] = 0;
-    s.intTurn = s.intDaifudaPlayer = s.intPhase = s.intPlayerSeat = 0;
+    s.intTurn = s.intDaifudaPlayer = s.intPlayerSeat = 0;
+    s.intPhase = Phase::Bidding;
     s.intNapoleon = s.intSengenSuit = s.intSengenMaisu = s.intJunban = 0;
     s.intFukukanCard = s.bFukukanHakkaku = s.intBafudaMaisu = s.intIchiban = 0;
     s.bSameSuit = s.intDaifudaSuit = 0;
@@ -38,7 +39,7 @@ void MenuReset(GameState& s) {
     for (auto& category : s.intSupport)
         for (int seat = 0; seat <= 4; ++seat) category[seat] = 0;
     for (int row = 0; row <= 7; ++row)
-        for (int item = 0; item <= 7; ++item) s.intHyoka[row][item] = 0;
+        for (int item = hyoka::kSupportPlayed; item <= hyoka::kCompleteWins; ++item) s.intHyoka[row][item] = 0;
 }
 
 void NextGameReset(GameState& s) {

@@ -28,13 +28,13 @@ void trickStatistics(GameState& s, int w) {
     if (w < 0 || w > 4) return;
     const int leader = s.intDaifudaPlayer;
     if (s.intYakusyoku[w] % 3 == 0 && leader >= 0 && leader < 5 && s.intYakusyoku[leader] % 3 == 0)
-        ++s.intHyoka[leader][2];
+        ++s.intHyoka[leader][hyoka::kLeads];
     const int napoleon = s.intNapoleon;
     if (w == napoleon) {
         int taken = 0;
         for (int seat = 0; seat < 5; ++seat)
             taken += (s.intYakusyoku[seat] % 3 == 0) & isCountedFace(s.intBafuda[seat]);
-        s.intHyoka[napoleon][3] = static_cast<int16_t>(s.intHyoka[napoleon][3] + taken);
+        s.intHyoka[napoleon][hyoka::kCuts] = static_cast<int16_t>(s.intHyoka[napoleon][hyoka::kCuts] + taken);
     }
 }
 
@@ -42,7 +42,7 @@ void collectTrick(GameState& s, GameHost& host) {
     Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
     const int w = s.intIchiban;
     const int pot = s.intYakufuda[5];
-    if (pot > 0) host.Sound(w >= 0 && w < 5 && s.view.seat[w].roleCyan ? 1 : 2, pot);
+    if (pot > 0) host.Sound(w >= 0 && w < 5 && s.view.seat[w].roleCyan ? sound::kNapoleonSide : sound::kAlliedSide, pot);
     s.intJunban = s.intIchiban;
     s.intBafudaMaisu = 0;
     s.timer1Period = s.intInterval;
@@ -57,12 +57,12 @@ void collectTrick(GameState& s, GameHost& host) {
     SilentAll(s);
     s.view.kittyVisible = false;
     s.view.centreMessage.clear();
-    s.intPhase = 9;
+    s.intPhase = Phase::Playing;
     if (s.intTurn >= 10) endOfGame(s, host);
 }
 
 void endOfGame(GameState& s, GameHost& host) {
-    host.Sound(49, 1);
+    host.Sound(sound::kMusicStop, 1);
     s.timer1Enabled = false;
     const int napoleon = s.intNapoleon;
     const int side = maisu(s, 5);
@@ -70,23 +70,23 @@ void endOfGame(GameState& s, GameHost& host) {
     const bool humanSeated = human >= 0 && human < 5;
     if (s.intSengenMaisu <= side) {
         s.view.centreMessage.assign("ナポレオン軍の勝利");
-        if (napoleon >= 0 && napoleon < 5) ++s.intHyoka[napoleon][4];
+        if (napoleon >= 0 && napoleon < 5) ++s.intHyoka[napoleon][hyoka::kNapoleonWins];
         for (int seat = 0; seat < 5; ++seat)
-            if (labelIs(s, seat, "副")) ++s.intHyoka[seat][5];
-        int music = side == 20 ? 63 : 61;
+            if (labelIs(s, seat, "副")) ++s.intHyoka[seat][hyoka::kAdjutantWins];
+        int music = side == 20 ? sound::kCompleteWinMusic : sound::kWinMusic;
         if (humanSeated && napoleon >= 0 && napoleon < 5 &&
             s.view.seat[human].roleCyan != s.view.seat[napoleon].roleCyan)
-            music = 62;
+            music = sound::kLoseMusic;
         if (side == 20) {
             for (int seat = 0; seat < 5; ++seat)
-                if (labelIs(s, seat, "ナ") || labelIs(s, seat, "独") || labelIs(s, seat, "副")) ++s.intHyoka[seat][7];
+                if (labelIs(s, seat, "ナ") || labelIs(s, seat, "独") || labelIs(s, seat, "副")) ++s.intHyoka[seat][hyoka::kCompleteWins];
         }
         host.Sound(music, 1);
     } else {
         s.view.centreMessage.assign("連合軍の勝利");
         for (int seat = 0; seat < 5; ++seat)
-            if (labelIs(s, seat, "連")) ++s.intHyoka[seat][6];
-        host.Sound(s.intYakusyoku[humanSeated ? human : 5] % 3 != 0 ? 62 : 61, 1);
+            if (labelIs(s, seat, "連")) ++s.intHyoka[seat][hyoka::kAlliedWins];
+        host.Sound(s.intYakusyoku[humanSeated ? human : 5] % 3 != 0 ? sound::kLoseMusic : sound::kWinMusic, 1);
     }
     host.gameFinished();
 }

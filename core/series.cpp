@@ -2,7 +2,7 @@
 
 namespace tarvello {
 
-int seriesLength(const GameState& s) { return s.intRule[13] > 0 ? s.intRule[13] : 0; }
+int seriesLength(const GameState& s) { return s.intRule[rule::kSeriesLength] > 0 ? s.intRule[rule::kSeriesLength] : 0; }
 
 bool seriesEndsWithThisGame(const GameState& s) {
     const int length = seriesLength(s);

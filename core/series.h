@@ -1,5 +1,5 @@
 #pragma once
-// A series: the games played one after another from the menu, intRule[13]
+// A series: the games played one after another from the menu, intRule[rule::kSeriesLength]
 // of them. A length of 0 is unlimited, and so is a negative one, which only
 // an edited settings file can hold.
 #include "core/game_state.h"

@@ -11,6 +11,13 @@ namespace tarvello {
 // of the non-card pictures below.
 inline constexpr int16_t kPicBlank = -1;
 
+// The face of a seat's portrait; the picture store holds three per seat,
+// in this order.
+enum class Expression : int16_t { Neutral = 0, Pleased = 1, Dismayed = 2 };
+
+// The picture of a seat's portrait with that face, 0..14.
+constexpr int portraitPicture(int seat, Expression face) { return 3 * seat + static_cast<int>(face); }
+
 enum class Colour : uint8_t { Default, Red, Black, Cyan, White };
 
 struct SeatView {
@@ -18,7 +25,7 @@ struct SeatView {
     bool nameRed = false;
     std::string comment;       // lComment: balloon text
     bool balloonVisible = false;
-    int16_t expression = 0;    // iChara: 0 neutral, 1 pleased, 2 dismayed
+    Expression expression = Expression::Neutral;  // iChara
     std::string role = "？";   // lYakusyoku: "？", "ナ", "副", "連", "独"
     bool roleCyan = false;     // known to be on the Napoleon's side
     std::string count;         // lMaisu(seat): face cards won

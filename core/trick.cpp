@@ -120,7 +120,7 @@ bool isLegalPlay(const GameState& s, int seat, int card) {
     if (!(hand >> card & 1)) return false;
     if (s.intBafudaMaisu == 0) return true;
     const int led = s.intBafuda[s.intDaifudaPlayer];
-    if (led == jokerRequestCard(s.intRule[3] == 1 ? 1 : 0) && (hand >> kJoker & 1)) return card == kJoker;
+    if (led == jokerRequestCard(s.intRule[rule::kJokerRequest] == 1 ? 1 : 0) && (hand >> kJoker & 1)) return card == kJoker;
     if (!holdsSuit(hand, s.intDaifudaSuit)) return true;
     return (card == kJoker) | (card / 13 == s.intDaifudaSuit);
 }
@@ -128,7 +128,7 @@ bool isLegalPlay(const GameState& s, int seat, int card) {
 void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
     s.bTefudaLock = 0;
     if (seat < 0 || seat > 4 || card < 0 || card > 52) return;
-    const bool human = s.intPhase == 8 || s.intPhase == 11;
+    const bool human = s.intPhase == Phase::HumanPlays || s.intPhase == Phase::HumanNamesJokerSuit;
     if (!human) {
         // The computer's view of the table (IchibanCard) is refreshed by
         // every card choice that reads it and the power table is rebuilt
@@ -174,7 +174,7 @@ void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
         TurnSyohai(s, host);
     } else {
         s.intJunban = static_cast<int16_t>((s.intJunban + 1) % 5);
-        s.intPhase = 9;
+        s.intPhase = Phase::Playing;
         s.timer1Enabled = true;
     }
     // The sounds come last, once the state has moved on: a click delivered
@@ -183,8 +183,8 @@ void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
     // travelled.
     const bool running = s.timer1Enabled;
     s.timer1Enabled = false;
-    host.Sound(0, 1);
-    if (adjutantCard && !human) host.Sound(3, 1);
+    host.Sound(sound::kCard, 1);
+    if (adjutantCard && !human) host.Sound(sound::kReveal, 1);
     s.timer1Enabled = running;
 }
 
@@ -208,12 +208,12 @@ void CompleteTrickPowers(GameState& s) {
     }
     if (mighty && heartQ) {
         s.cardPower(kYoromeki) = 33;
-        if (s.intRule[1] == 0 && diamondQ) s.cardPower(kYoromekiGaeshi) = 34;
+        if (s.intRule[rule::kYoromekiGaeshi] == 0 && diamondQ) s.cardPower(kYoromekiGaeshi) = 34;
     }
 }
 
 void TurnSyohai(GameState& s, GameHost& host) {
-    s.intPhase = 10;
+    s.intPhase = Phase::TrickComplete;
     Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
     CompleteTrickPowers(s);
     // The strongest card, the earlier seat on a tie: a compare and a move
@@ -228,8 +228,8 @@ void TurnSyohai(GameState& s, GameHost& host) {
     s.intIchiban = static_cast<int16_t>(w);
     s.intJunban = static_cast<int16_t>(w);
 
-    for (int seat = 0; seat < 5; ++seat) hyojo(s, seat, 0);
-    hyojo(s, w, 1);
+    for (int seat = 0; seat < 5; ++seat) hyojo(s, seat, Expression::Neutral);
+    hyojo(s, w, Expression::Pleased);
     const int power = s.cardPower(s.intBafuda[w]);
     s.view.centreMessage.assign(powerCategory(power));
     winnerLine(s, w, power);

@@ -46,7 +46,7 @@ void SengenTensu(GameState& s) {
         int16_t* score = s.intCpuParam[seat];
         for (int col = 0; col < 5; ++col) score[col] = kCharacterBias[seat][col];
         // "クラブ伝説" deals the clubs high, and every character knows it.
-        if (s.intRule[2] == 1) score[0] = static_cast<int16_t>(score[0] + 100);
+        if (s.intRule[rule::kClubLegend] == 1) score[0] = static_cast<int16_t>(score[0] + 100);
         // Only the ten dealt cards: the kitty is never seen before the bid.
         for (int slot = 0; slot < 10; ++slot) {
             const int16_t c = s.intTefuda[seat][slot];

@@ -90,7 +90,7 @@ inline int16_t cheapestWinner(const GameState& s, CardSet candidates, int from, 
 }
 
 // The club 3, or the spade 3 when the option says so.
-inline Card requestCard(const GameState& s) { return jokerRequestCard(s.intRule[3] == 1 ? 1 : 0); }
+inline Card requestCard(const GameState& s) { return jokerRequestCard(s.intRule[rule::kJokerRequest] == 1 ? 1 : 0); }
 
 // The Joker-request card led and the Joker in hand: nothing else may follow.
 inline bool jokerRequested(const GameState& s, CardSet hand) {

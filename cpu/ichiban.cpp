@@ -78,7 +78,7 @@ int rateTrickFresh(GameState& s, TrickRatingMemo& m) {
     // those of the previous trick still lying in intBafuda included.
     if (cpu::amongBafuda(s, kMighty) && cpu::amongBafuda(s, kYoromeki)) {
         s.cardPower(kYoromeki) = 33;
-        if (s.intRule[1] == 0 && cpu::amongBafuda(s, kYoromekiGaeshi)) s.cardPower(kYoromekiGaeshi) = 34;
+        if (s.intRule[rule::kYoromekiGaeshi] == 0 && cpu::amongBafuda(s, kYoromekiGaeshi)) s.cardPower(kYoromekiGaeshi) = 34;
     }
 
     // A network game does not look at the table at all.
@@ -112,7 +112,7 @@ int rateTrickFresh(GameState& s, TrickRatingMemo& m) {
 bool memoHolds(const GameState& s, const TrickRatingMemo& m) {
     if (!m.valid || std::memcmp(m.bafuda, s.intBafuda, sizeof m.bafuda) != 0) return false;
     if (m.lead != s.intDaifudaSuit || m.trump != s.intSengenSuit || m.turn != s.intTurn ||
-        m.rule1 != s.intRule[1] || m.netPlay != s.bNetPlay || (s.bNetPlay && m.netSameSuit != s.bSameSuit))
+        m.rule1 != s.intRule[rule::kYoromekiGaeshi] || m.netPlay != s.bNetPlay || (s.bNetPlay && m.netSameSuit != s.bSameSuit))
         return false;
     for (int seat = 0; seat < 5; ++seat)
         if (m.table[seat] != s.view.seat[seat].table) return false;
@@ -140,7 +140,7 @@ int rateTrick(GameState& s) {
     m.lead = s.intDaifudaSuit;
     m.trump = s.intSengenSuit;
     m.turn = s.intTurn;
-    m.rule1 = s.intRule[1];
+    m.rule1 = s.intRule[rule::kYoromekiGaeshi];
     m.netPlay = s.bNetPlay;
     m.netSameSuit = s.bSameSuit;
     const int w = rateTrickFresh(s, m);

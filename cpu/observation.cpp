@@ -67,14 +67,14 @@ Observation observe(const GameState& s, int seat, Decision decision) {
     }
     if (decision == Decision::Discards || decision == Decision::Card) o.adjutantCard = s.intFukukanCard;
     if (decision == Decision::Discards) {
-        for (int k = 0; k < 3; ++k) o.kitty |= cardBit(s.intFu[11][k]);
+        for (int k = 0; k < 3; ++k) o.kitty |= cardBit(s.intFu[kFuKitty][k]);
     }
     if (decision == Decision::Card) {
         if (o.isNapoleon()) {
-            for (int k = 0; k < 3; ++k) o.kitty |= cardBit(s.intFu[11][k]);
+            for (int k = 0; k < 3; ++k) o.kitty |= cardBit(s.intFu[kFuKitty][k]);
         }
         for (int k = 0; k < 3; ++k) {
-            const int c = s.intFu[12][k];
+            const int c = s.intFu[kFuDiscards][k];
             if (o.isNapoleon() || isFaceCard(static_cast<Card>(c))) o.discards |= cardBit(c);
         }
         o.hiddenDiscards = static_cast<int8_t>(3 - hand_detail::bitCount(o.discards));

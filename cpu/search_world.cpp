@@ -27,7 +27,7 @@ void dealInto(int16_t (&row)[13], uint64_t cards, SearchRandom& random) {
 GameState dealtWorld(const Observation& o, const SampledDeal& d, SearchRandom& random) {
     GameState w;
     for (int i = 0; i < 15; ++i) w.intRule[i] = o.rules[i];
-    w.intRule[11] = 0;
+    w.intRule[rule::kSeat] = 0;
     w.intPlayerSeat = kNoSeat;
     w.intInterval = 500;
     w.timer1Period = 500;
@@ -54,7 +54,7 @@ GameState dealtWorld(const Observation& o, const SampledDeal& d, SearchRandom& r
     for (uint64_t rest = kitty; rest != 0 && k < 3; rest &= rest - 1) {
         const int c = std::countr_zero(rest);
         w.intHaifu[c] = 0;
-        w.intFu[11][k++] = static_cast<int16_t>(c);
+        w.intFu[kFuKitty][k++] = static_cast<int16_t>(c);
     }
     for (int seat = 0; seat < 5; ++seat)
         for (int16_t c : w.intTefuda[seat])
@@ -71,13 +71,13 @@ void playContract(GameState& w, int napoleon, int trump, int count, int adjutant
     w.intNapoleon = static_cast<int16_t>(napoleon);
     w.intSengenSeat = static_cast<int16_t>(napoleon);
     w.intJunban = static_cast<int16_t>(napoleon);
-    w.intPhase = 0;
+    w.intPhase = Phase::Bidding;
     w.timer1Enabled = true;
     onTimer1(w, host);  // the bidding ends: the Napoleon is announced
     if (adjutantCard < 0) {
         onTimer1(w, host);  // the character names his card
     } else {
-        w.intPhase = 12;
+        w.intPhase = Phase::CpuNapoleonKitty;
         w.intFukukanCard = static_cast<int16_t>(adjutantCard);
     }
     napoleonTakesKitty(w, host);
@@ -96,7 +96,7 @@ GameState worldForCard(const Observation& o, const SampledDeal& d, SearchRandom&
         BafudaHyoji(w, host, o.plays[i].seat, o.plays[i].card);
         // A Joker lead calls the suit its leader named, whoever he was.
         if (leads && o.plays[i].card == kJoker) w.intDaifudaSuit = o.leadSuit[i / 5];
-        if (w.intPhase == 10) collectTrick(w, host);
+        if (w.intPhase == Phase::TrickComplete) collectTrick(w, host);
     }
     return w;
 }

@@ -133,7 +133,7 @@ int16_t StrongPlayer::card(const Observation& o) {
     SampledDeal d;
     if (!drawDeal(o, random, d)) return fallback;
     GameState w = worldForCard(o, d, random);
-    if (w.intJunban != o.seat || w.intPhase != 9) return fallback;
+    if (w.intJunban != o.seat || w.intPhase != Phase::Playing) return fallback;
     int16_t candidates[13];
     int n = 0;
     for (int16_t c : cardsOf(o.hand))

@@ -11,7 +11,7 @@ constexpr int kNoTrumpColumn = 4;
 constexpr std::string_view kSuitMark[5] = {"ク", "ダ", "ハ", "ス", "ノ"};
 constexpr std::string_view kSuitWord[5] = {"クラブ", "ダイヤ", "ハート", "スペード", "ノートランプ"};
 
-bool noTrumpAllowed(const GameState& g) { return g.intRule[14] == 0; }
+bool noTrumpAllowed(const GameState& g) { return g.intRule[rule::kNoTrumpBid] == 0; }
 
 // The best contract of an evaluation: clubs first, a later suit only when
 // strictly better, no trump only when the rules allow it.

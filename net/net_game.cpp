@@ -44,7 +44,7 @@ void handsFromDeal(TableGame& n) {
         for (int slot = 0; slot < 10; ++slot) g.intTefuda[seat][slot] = n.intHaifuJun[seat * 10 + slot];
     for (int k = 0; k < 3; ++k) {
         const int16_t c = n.intHaifuJun[kKittyPosition + k];
-        g.intFu[11][k] = c;
+        g.intFu[kFuKitty][k] = c;
         if (c >= 0 && c <= kJoker) g.intHaifu[c] = 0;
     }
     recountSuits(g);
@@ -145,7 +145,7 @@ void arrayHaifu(TableGame& n) {
     for (auto& c : n.intHaifuJun) c = kEmpty;
     // "クラブ伝説": in two deals of three the kitty is drawn from the clubs
     // and the three lowest diamonds, which leaves the hands rich in clubs.
-    if (g.intRule[2] == 1 && spread % 3 != 0) {
+    if (g.intRule[rule::kClubLegend] == 1 && spread % 3 != 0) {
         for (int position = 52; position >= kKittyPosition; --position) fill(position, 16);
         for (int position = 0; position < kKittyPosition; ++position) fill(position, kDealCards);
     } else {
@@ -326,7 +326,7 @@ void placeDiscards(TableGame& n, const std::array<int16_t, 3>& cards) {
     for (int k = 0; k < 3; ++k) {
         const int16_t c = cards[k];
         n.intFusefuda[k] = c;
-        g.intFu[12][k] = c;
+        g.intFu[kFuDiscards][k] = c;
         // Face cards lie face up for the first trick's winner to take.
         if (isFaceCard(c)) {
             g.view.kitty[k] = c;

@@ -174,15 +174,15 @@ private:
             return;
         }
         switch (s.intPhase) {
-        case 50:
+        case Phase::Replay:
             // The replay closes the chooser once it has laid the record out.
             app_.open(ui::WindowId::Replay);
             return;
-        case 51:
+        case Phase::RecordToText:
             app_.open(ui::WindowId::RecordToText);
             close();
             return;
-        case 53: {
+        case Phase::SameDeal: {
             const SameDealResult dealt = TefudaSaigen(s);
             if (dealt != SameDealResult::Rebuilt) {
                 ui::inform(this, sameDealMessage(dealt));

@@ -41,8 +41,8 @@ NpfRecord recordOf(const GameState& s) {
         r.winners[t] = s.intTurnWinner[t];
     }
     for (int k = 0; k < 3; ++k) {
-        r.kitty[k] = s.intFu[11][k];
-        r.discards[k] = s.intFu[12][k];
+        r.kitty[k] = s.intFu[kFuKitty][k];
+        r.discards[k] = s.intFu[kFuDiscards][k];
     }
     r.trump = s.intSengenSuit;
     r.bid = s.intSengenMaisu;
@@ -57,8 +57,8 @@ void putRecord(GameState& s, const NpfRecord& r) {
         s.intTurnWinner[t] = r.winners[t];
     }
     for (int k = 0; k < 3; ++k) {
-        s.intFu[11][k] = r.kitty[k];
-        s.intFu[12][k] = r.discards[k];
+        s.intFu[kFuKitty][k] = r.kitty[k];
+        s.intFu[kFuDiscards][k] = r.discards[k];
     }
     s.intSengenSuit = r.trump;
     s.intSengenMaisu = r.bid;
@@ -153,6 +153,6 @@ bool FuLoad(GameState& s, const QString& path) {
 
 bool FuHasYamafuda(const NpfRecord& r) { return r.kitty[0] != 0 || r.kitty[1] != 0 || r.kitty[2] != 0; }
 
-bool FuHasYamafuda(const GameState& s) { return s.intFu[11][0] != 0 || s.intFu[11][1] != 0 || s.intFu[11][2] != 0; }
+bool FuHasYamafuda(const GameState& s) { return s.intFu[kFuKitty][0] != 0 || s.intFu[kFuKitty][1] != 0 || s.intFu[kFuKitty][2] != 0; }
 
 }  // namespace tarvello

@@ -121,8 +121,8 @@ RecordEntry::Finish RecordEntry::finish(int bid) {
     s_.intFukukanCard = adjutantCard(choice_, trump, otherCard_);
     const std::array<Card, 3> thrown = discards();
     for (int k = 0; k < 3; ++k) {
-        s_.intFu[11][k] = kitty_[k];
-        s_.intFu[12][k] = thrown[k];
+        s_.intFu[kFuKitty][k] = kitty_[k];
+        s_.intFu[kFuDiscards][k] = thrown[k];
     }
     s_.intSengenMaisu = static_cast<int16_t>(bid);
     return Finish::Ready;

@@ -60,14 +60,14 @@ public:
     explicit RecordWindow(ui::App& app) : app_(app), s_(app.state()) {
         setObjectName(QStringLiteral("Napoleonfu"));
         ui::fixWindow(this, 7440, 5100, QStringLiteral("ナポレオン譜"));
-        if (s_.intPhase != 50 && seriesEndsWithThisGame(s_)) {
+        if (s_.intPhase != Phase::Replay && seriesEndsWithThisGame(s_)) {
             ui::fitScaleTo(kSeriesEndPairWidth, kSeriesEndPairHeight);
             setFixedSize(ui::size(7440, 5100));
         }
         buildGrid();
         buildPanel();
 
-        const bool replay = s_.intPhase == 50;
+        const bool replay = s_.intPhase == Phase::Replay;
         if (replay) hideForReplay();
 
         // The picture store captures the time of day when it first loads.
@@ -88,7 +88,7 @@ protected:
     // Closed from the window manager: beside a replay the window only goes;
     // after a game it is "ゲーム終了", asked first while the record is unsaved.
     void closeEvent(QCloseEvent* e) override {
-        if (!e->spontaneous() || s_.intPhase == 50 || ending_) {
+        if (!e->spontaneous() || s_.intPhase == Phase::Replay || ending_) {
             QWidget::closeEvent(e);
             return;
         }
@@ -234,12 +234,12 @@ private:
         const bool kittyKnown = FuHasYamafuda(s_);
         for (int k = 0; k < 3; ++k) {
             if (kittyKnown) {
-                showCard(50 + k, s_.intFu[11][k]);
+                showCard(50 + k, s_.intFu[kFuKitty][k]);
             } else {
                 suit_[50 + k]->setPixmap(app_.pict().blank(ui::size(210, 210)));
                 rank_[50 + k]->setText(QStringLiteral("-"));
             }
-            showCard(53 + k, s_.intFu[12][k]);
+            showCard(53 + k, s_.intFu[kFuDiscards][k]);
         }
     }
 

@@ -3,7 +3,7 @@
 // window after the tenth trick, it takes over the result from the table,
 // adds the game to the series tallies and to the results file, closes the
 // game window and offers saving the record, the next game of the series and
-// the end of play. Opened beside the replay (intPhase 50) it only shows the
+// the end of play. Opened beside the replay (Phase::Replay) it only shows the
 // loaded record's cards.
 class QWidget;
 

@@ -18,22 +18,22 @@ void settleTrick(GameState& s, ReplayView& v, SoundSink& sound) {
     // The discarded face cards go to the winner of the first trick.
     if (t == 0)
         for (int k = 0; k < 3; ++k)
-            if (isFaceCard(s.intFu[12][k])) ++s.intYakufuda[5];
+            if (isFaceCard(s.intFu[kFuDiscards][k])) ++s.intYakufuda[5];
     for (int seat = 0; seat < 5; ++seat)
         if (isFaceCard(s.intFu[t][seat])) ++s.intYakufuda[5];
     const int w = seatOf(s.intTurnWinner[t]);
     v.seat[w].count = static_cast<int16_t>(v.seat[w].count + s.intYakufuda[5]);
-    if (s.intYakufuda[5] > 0) sound.Sound(v.seat[w].roleCyan ? 1 : 2, s.intYakufuda[5]);
+    if (s.intYakufuda[5] > 0) sound.Sound(v.seat[w].roleCyan ? sound::kNapoleonSide : sound::kAlliedSide, s.intYakufuda[5]);
     for (auto& seat : v.seat) seat.table = kPicBlank;
     s.intYakufuda[5] = 0;
-    v.seat[w].expression = 0;
+    v.seat[w].expression = Expression::Neutral;
     s.intBafudaMaisu = 0;
     s.intJunban = static_cast<int16_t>(w);
     ++s.intTurn;
 }
 
 void showCard(GameState& s, ReplayView& v, SoundSink& sound) {
-    sound.Sound(0, 1);
+    sound.Sound(sound::kCard, 1);
     const int j = seatOf(s.intJunban);
     const int16_t picture = pictureOf(s.intFu[s.intTurn][j]);
     v.seat[j].table = picture;
@@ -48,7 +48,7 @@ void showCard(GameState& s, ReplayView& v, SoundSink& sound) {
             card = kPicBlank;
             break;
         }
-    if (++s.intBafudaMaisu == 5) v.seat[seatOf(s.intTurnWinner[s.intTurn])].expression = 1;
+    if (++s.intBafudaMaisu == 5) v.seat[seatOf(s.intTurnWinner[s.intTurn])].expression = Expression::Pleased;
     s.intJunban = static_cast<int16_t>((j + 1) % 5);
 }
 
@@ -68,8 +68,8 @@ ReplayView ReplayOpen(GameState& s) {
     s.intBafudaMaisu = 0;
     const bool kittyKnown = FuHasYamafuda(s);
     for (int k = 0; k < 3; ++k) {
-        v.kitty[k] = kittyKnown ? pictureOf(s.intFu[11][k]) : kCardBack;
-        v.discards[k] = pictureOf(s.intFu[12][k]);
+        v.kitty[k] = kittyKnown ? pictureOf(s.intFu[kFuKitty][k]) : kCardBack;
+        v.discards[k] = pictureOf(s.intFu[kFuDiscards][k]);
     }
     // Each row shows the cards the seat played, lowest code first.
     for (int seat = 0; seat < 5; ++seat) {

@@ -18,7 +18,7 @@ struct ReplaySeatView {
     int16_t row[10] = {kPicBlank, kPicBlank, kPicBlank, kPicBlank, kPicBlank,
                        kPicBlank, kPicBlank, kPicBlank, kPicBlank, kPicBlank};
     int16_t table = kPicBlank;  // the card the seat has played to the trick on display
-    int16_t expression = 0;     // 0 the ordinary face, 1 the face of a trick's winner
+    Expression expression = Expression::Neutral;  // Pleased on a trick's winner
     std::string role = "?";     // "?", "ナ", "副", "連"
     bool roleCyan = false;      // known to be on the Napoleon's side
     int16_t count = 0;          // face cards won so far

@@ -48,7 +48,7 @@ public:
         if (QWidget* results = app_.find(ui::WindowId::SeriesResults)) results->close();
         view_ = ReplayOpen(s_);
         // The record window stays beside the replay, showing the whole record.
-        s_.intPhase = 50;
+        s_.intPhase = Phase::Replay;
         record_ = app_.open(ui::WindowId::RecordWindow);
         draw();
         if (QWidget* chooser = app_.find(ui::WindowId::RecordChooser)) chooser->close();
@@ -153,7 +153,7 @@ private:
         bid_->setText(QString::number(view_.bid) + QStringLiteral("枚"));
         for (int seat = 0; seat < 5; ++seat) {
             const ReplaySeatView& sv = view_.seat[seat];
-            chara_[seat]->setPicture(3 * seat + sv.expression);
+            chara_[seat]->setPicture(portraitPicture(seat, sv.expression));
             role_[seat]->setText(QString::fromStdString(sv.role));
             ui::setBackground(role_[seat], sv.roleCyan ? kCyan : kWhite);
             count_[seat]->setText(QString::number(sv.count));

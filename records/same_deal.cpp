@@ -26,7 +26,7 @@ bool dealable(const GameState& s) {
         }
     }
     for (int k = 0; k < 3; ++k) {
-        const int16_t c = s.intFu[12][k];
+        const int16_t c = s.intFu[kFuDiscards][k];
         if (c < 0 || c > 52) return false;
         ++count[c];
         napoleonHeld[c] = true;
@@ -34,10 +34,10 @@ bool dealable(const GameState& s) {
     for (int16_t c : count)
         if (c != 1) return false;
     for (int k = 0; k < 3; ++k) {
-        const int16_t c = s.intFu[11][k];
+        const int16_t c = s.intFu[kFuKitty][k];
         if (c < 0 || c > 52 || !napoleonHeld[c]) return false;
         for (int j = 0; j < k; ++j)
-            if (s.intFu[11][j] == c) return false;
+            if (s.intFu[kFuKitty][j] == c) return false;
     }
     return true;
 }
@@ -63,13 +63,13 @@ SameDealResult TefudaSaigen(GameState& s) {
     // A hand holds the Joker as 52, however the network game recorded its lead.
     for (int seat = 0; seat <= 4; ++seat)
         for (int t = 0; t < 10; ++t) deal(s, seat, t, plainCard(s.intFu[t][seat]));
-    for (int k = 0; k < 3; ++k) deal(s, n, 10 + k, s.intFu[12][k]);
+    for (int k = 0; k < 3; ++k) deal(s, n, 10 + k, s.intFu[kFuDiscards][k]);
 
     // The Napoleon's thirteen cards less the kitty he took are his deal,
     // whether he kept the kitty cards to play or discarded them again.
     for (int16_t& slot : s.intTefuda[n]) {
         for (int k = 0; k < 3; ++k) {
-            if (slot != s.intFu[11][k]) continue;
+            if (slot != s.intFu[kFuKitty][k]) continue;
             s.intHaifu[slot] = 0;
             if (slot != kJoker) --s.intSuitMaisu[n][suitOf(slot)];
             slot = kEmpty;

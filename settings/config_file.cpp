@@ -158,18 +158,18 @@ void LoadConfigForGame(GameState& s, const QString& path) {
     }
     if (!r.complete()) {
         s.intInterval = kDefaultSpeed;
-        s.intRule[11] = kDefaultSeatSetting;
+        s.intRule[rule::kSeat] = kDefaultSeatSetting;
         s.strConfig[0] = kDefaultPlayerName.toStdString();
-        for (int i = 0; i < 7; ++i) s.intRule[4 + i] = kDefaultPoints[i];
+        for (int i = 0; i < 7; ++i) s.intRule[rule::kNapoleonWinPoints + i] = kDefaultPoints[i];
     }
-    s.intPlayerSeat = s.intRule[11] == 0 ? 5 : s.intRule[11] - 1;
+    s.intPlayerSeat = s.intRule[rule::kSeat] == 0 ? 5 : s.intRule[rule::kSeat] - 1;
 }
 
 bool LoadConfigForSettings(GameState& s, const QString& path) {
     const ConfigRead r = ReadConfigFile(path);
     if (r.fields > 0) s.strConfig[0] = r.name.toStdString();
     for (int f = 1; f < r.fields; ++f) s.intRule[f - 1] = r.numbers[f - 1];
-    if (!r.complete()) s.intRule[12] = kDefaultSpeed;
+    if (!r.complete()) s.intRule[rule::kSpeed] = kDefaultSpeed;
     return r.complete();
 }
 

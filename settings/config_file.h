@@ -45,12 +45,12 @@ ConfigRead ReadConfigFile(const QString& path);
 // What the game window does each time it opens: stores the path in
 // strConfig[9], reads the file (name, intRule 0..11, the speed into
 // intInterval, intRule 13 and 14), applying the defaults on any failure,
-// then sets intPlayerSeat from intRule[11].
+// then sets intPlayerSeat from intRule[rule::kSeat].
 void LoadConfigForGame(GameState& s, const QString& path);
 
 // What the settings window reads: the name into strConfig[0] and the numbers
-// into intRule 0..14 (the speed into intRule[12]). On a failure the fields
-// read before it stay, intRule[12] becomes 500 and the result is false.
+// into intRule 0..14 (the speed into intRule[rule::kSpeed]). On a failure the fields
+// read before it stay, intRule[rule::kSpeed] becomes 500 and the result is false.
 bool LoadConfigForSettings(GameState& s, const QString& path);
 
 // The value of a text box as the settings window writes it: its leading

@@ -116,15 +116,15 @@ void MenuWindow::build() {
          [](MenuWindow& m) { m.launch(ui::WindowId::Config); }},
         {"Command1_1", "リプレイ",
          "このソフト専用の形式のナポレオン譜を読み込んで、試合を一手一手振り返る事ができます。", 0, 1,
-         [](MenuWindow& m) { m.launchRecord(50); }},
+         [](MenuWindow& m) { m.launchRecord(Phase::Replay); }},
         {"Command1_4", ".npf→テキスト",
          "このソフト専用の形式のナポレオン譜を、掲示板やメールなどで使えるテキスト形式に変換します。", 1, 1,
-         [](MenuWindow& m) { m.launchRecord(51); }},
+         [](MenuWindow& m) { m.launchRecord(Phase::RecordToText); }},
         {"Command4", "ネットワーク対戦", "ネットワークで対戦します。", 2, 1,
          [](MenuWindow& m) { m.launchNetwork(); }},
         {"Command1_2", "手札分配プレイ",
          "このソフト専用の形式のナポレオン譜を読み込んで、その譜と全く同じ札で対戦する事ができます。", 0, 2,
-         [](MenuWindow& m) { m.launchRecord(53); }},
+         [](MenuWindow& m) { m.launchRecord(Phase::SameDeal); }},
         {"Command1_6", "テキスト→.npf",
          "上の操作の逆で、テキスト形式からこのソフト専用の形式のナポレオン譜に変換します。", 1, 2,
          [](MenuWindow& m) { m.launch(ui::WindowId::TextToRecord); }},
@@ -164,7 +164,7 @@ void MenuWindow::launch(ui::WindowId id) {
     close();
 }
 
-void MenuWindow::launchRecord(int16_t phase) {
+void MenuWindow::launchRecord(Phase phase) {
     // The record chooser reads what to do with the record from intPhase.
     app_.state().intPhase = phase;
     launch(ui::WindowId::RecordChooser);

@@ -23,7 +23,7 @@ protected:
 private:
     void build();
     void launch(ui::WindowId id);
-    void launchRecord(int16_t phase);
+    void launchRecord(Phase phase);
     void launchNetwork();
     void showResults(int16_t mode, const QString& caption);
     void endProgram();

@@ -137,7 +137,7 @@ void GameEndCount(Seiseki& c, const GameState& s) {
 void SeriesEndCount(Seiseki& c, const GameState& s) {
     const int p = s.intPlayerSeat;
     if (!isSeat(p)) return;
-    addCounter(c[14], s.intHyoka[p][7]);
+    addCounter(c[14], s.intHyoka[p][hyoka::kCompleteWins]);
     for (int k = 0; k <= 5; ++k) addCounter(c[16 + k], s.intSupport[k][p]);
 }
 
@@ -148,8 +148,8 @@ void HyokaFromSupport(GameState& s) {
             played += s.intSupport[k][seat];
             kept += s.intSupport[k + 3][seat];
         }
-        if (fits16(played)) s.intHyoka[seat][0] = static_cast<int16_t>(played);
-        if (fits16(kept)) s.intHyoka[seat][1] = static_cast<int16_t>(kept);
+        if (fits16(played)) s.intHyoka[seat][hyoka::kSupportPlayed] = static_cast<int16_t>(played);
+        if (fits16(kept)) s.intHyoka[seat][hyoka::kSupportKept] = static_cast<int16_t>(kept);
     }
 }
 

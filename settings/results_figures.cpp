@@ -28,9 +28,12 @@ std::array<SeriesRow, 15> seriesTable(const GameState& s) {
     // Count rows 2..7 of intHyoka with the scoring points of intRule.
     struct Scored { const char* count; const char* points; int item; int rule; };
     static const Scored kScored[] = {
-        {"台札(回)", "台札(点)", 2, 8},         {"カット(回)", "カット(点)", 3, 9},
-        {"ナポ勝利(回)", "ナポ勝利(点)", 4, 4}, {"副官勝利(回)", "副官勝利(点)", 5, 5},
-        {"連合勝利(回)", "連合勝利(点)", 6, 6}, {"完全勝利(回)", "完全勝利(点)", 7, 7},
+        {"台札(回)", "台札(点)", hyoka::kLeads, rule::kLeadPoints},
+        {"カット(回)", "カット(点)", hyoka::kCuts, rule::kCutPoints},
+        {"ナポ勝利(回)", "ナポ勝利(点)", hyoka::kNapoleonWins, rule::kNapoleonWinPoints},
+        {"副官勝利(回)", "副官勝利(点)", hyoka::kAdjutantWins, rule::kAdjutantWinPoints},
+        {"連合勝利(回)", "連合勝利(点)", hyoka::kAlliedWins, rule::kAlliedWinPoints},
+        {"完全勝利(回)", "完全勝利(点)", hyoka::kCompleteWins, rule::kCompleteWinPoints},
     };
     rows[0].caption = QStringLiteral("サポート(％)");
     rows[1].caption = QStringLiteral("サポート(点)");
@@ -44,11 +47,11 @@ std::array<SeriesRow, 15> seriesTable(const GameState& s) {
     rows[14].points = rows[14].total = true;
 
     for (int seat = 0; seat <= 4; ++seat) {
-        const long long played = s.intHyoka[seat][0];
-        const double support = played == 0 ? 0.0 : s.intHyoka[seat][1] * 100.0 / static_cast<double>(played);
+        const long long played = s.intHyoka[seat][hyoka::kSupportPlayed];
+        const double support = played == 0 ? 0.0 : s.intHyoka[seat][hyoka::kSupportKept] * 100.0 / static_cast<double>(played);
         // The support points are rounded to hundredths before anything else
         // sees them, so the total adds exactly what the row shows.
-        const double supportPoints = roundHalfEven(support * s.intRule[10] / 100.0 * 100.0) / 100.0;
+        const double supportPoints = roundHalfEven(support * s.intRule[rule::kSupportPoints] / 100.0 * 100.0) / 100.0;
         rows[0].value[seat] = formatNumber(support);
         rows[1].value[seat] = formatNumber(supportPoints);
         double total = supportPoints;

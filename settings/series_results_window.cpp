@@ -93,7 +93,7 @@ QWidget* makeSeriesResultsWindow(ui::App& app) {
     w->setObjectName(QStringLiteral("fSeiseki"));
     ui::fixWindow(w, 5490, 5565, QStringLiteral("成績発表"));
 
-    const bool afterGame = s.intPhase != 50;
+    const bool afterGame = s.intPhase != Phase::Replay;
     if (afterGame) {
         ui::fitScaleTo(kSeriesEndPairWidth, kSeriesEndPairHeight);
         w->setFixedSize(ui::size(5490, 5565));

@@ -193,7 +193,7 @@ void settingsWindows(Shots& shots) {
     app.registerWindow(WindowId::Config, makeConfigWindow);
     app.registerWindow(WindowId::Rule, makeRuleWindow);
     LoadConfigForGame(state, dataPath(kConfigFileName));  // no file: the defaults
-    state.intRule[3] = 1;                                  // the longest value of the rule rows
+    state.intRule[rule::kJokerRequest] = 1;                                  // the longest value of the rule rows
     shots.save(app.open(WindowId::Menu), "menu");
     shots.save(app.open(WindowId::Config), "config");
     shots.save(app.open(WindowId::Rule), "rule");
@@ -215,7 +215,7 @@ void recordTools(Shots& shots) {
     FuSave(fixtures::noTrumpSolo(), dataPath(QStringLiteral("solo.npf")));
     QDir().mkdir(QStringLiteral("records"));
 
-    state.intPhase = 50;
+    state.intPhase = Phase::Replay;
     QWidget* chooser = app.open(WindowId::RecordChooser);
     if (auto* files = child<QListWidget>(chooser, "File1")) files->setCurrentRow(0);
     shots.save(chooser, "fLoad");
@@ -264,9 +264,9 @@ public:
         s.strTimeText = "12:34:56";
         s.strConfig[0] = "ぺのり";
         s.intInterval = 250;
-        s.intRule[13] = 1;  // the series ends with this game
+        s.intRule[rule::kSeriesLength] = 1;  // the series ends with this game
         prepareDeal(s, hands);
-        s.intRule[11] = static_cast<int16_t>(seat + 1);
+        s.intRule[rule::kSeat] = static_cast<int16_t>(seat + 1);
         window_ = std::make_unique<GameWindow>(app_, std::nullopt);
         window_->setQuitAction([] {});
         window_->show();
@@ -285,14 +285,14 @@ public:
         for (int guard = 0; guard < 20000 && !app_.find(WindowId::RecordWindow); ++guard) {
             window_->tickTimer2();
             const bool humansTurn = s.intJunban == s.intPlayerSeat;
-            if (s.intPhase == 0 && humansTurn && bidButtonShown(4)) {
+            if (s.intPhase == Phase::Bidding && humansTurn && bidButtonShown(4)) {
                 window_->clickBidButton(bids_ && bidButtonShown(3) ? 3 : 4);
-            } else if (s.intPhase == 1) {
+            } else if (s.intPhase == Phase::HumanNamesAdjutant) {
                 if (chooseAdjutant) chooseAdjutant();
                 window_->clickBidButton(4);
-            } else if (s.intPhase == 6) {
+            } else if (s.intPhase == Phase::HumanDiscards) {
                 playLeftmost();
-            } else if (s.intPhase == 8 && humansTurn) {
+            } else if (s.intPhase == Phase::HumanPlays && humansTurn) {
                 if (!leadJoker()) playLeftmost();
             } else if (window_->timer1()->isActive()) {
                 window_->tickTimer1();
@@ -323,7 +323,7 @@ private:
         for (int i = 0; i < 13; ++i)
             if (s.intSortTefuda[s.intPlayerSeat][i] == kJoker) {
                 window_->clickHand(i);
-                if (s.intPhase == 11) window_->clickBidButton(kHeart);
+                if (s.intPhase == Phase::HumanNamesJokerSuit) window_->clickBidButton(kHeart);
                 return true;
             }
         return false;
@@ -361,13 +361,13 @@ private:
 void gameAsAllied(Shots& shots) {
     Table table(kStrongSeat1, 2, false);
     GameState& s = table.s;
-    s.intRule[14] = 1;
+    s.intRule[rule::kNoTrumpBid] = 1;
     Moments moments(shots, table.window());
     table.playToEnd([&] {
-        if (s.intPhase == 0 && s.intJunban == 2) moments.take("1-bidding");
+        if (s.intPhase == Phase::Bidding && s.intJunban == 2) moments.take("1-bidding");
         bool talking = false;
         for (const auto& seat : s.view.seat) talking |= seat.balloonVisible && !seat.comment.empty();
-        if (s.intPhase == 9 && s.intTurn > 0 && s.intBafudaMaisu >= 3 && talking) moments.take("5-trick");
+        if (s.intPhase == Phase::Playing && s.intTurn > 0 && s.intBafudaMaisu >= 3 && talking) moments.take("5-trick");
         if (s.view.centreMessage == "副官発覚！") moments.take("6-reveal");
     });
     moments.take("7-end");
@@ -379,7 +379,7 @@ void gameAsAllied(Shots& shots) {
                     "12,5,30,160,52,270,8,3,21,6,2,2,1,1,1,1,120,40,200,80,30,70,160,65,390,0,0,0,0,0,0\r\n");
     s.intSeisekiMode = 71;
     shots.save(table.app().open(WindowId::OverallResults), "overall_results");
-    s.intPhase = 50;
+    s.intPhase = Phase::Replay;
     shots.save(table.app().open(WindowId::RecordWindow), "record_window_replay");
 }
 
@@ -389,10 +389,10 @@ void gameAsNapoleon(Shots& shots) {
     Moments moments(shots, table.window());
     table.playToEnd(
         [&] {
-            if (s.intPhase == 4) moments.take("3-kitty");
-            if (s.intPhase == 6 && s.intSuteCount == 2) moments.take("4-discards");
-            if (s.intPhase == 9 && s.intTurn == 0 && s.intBafudaMaisu == 1) moments.take("5-joker-lead");
-            if (s.intPhase == 9 && s.intTurn == 0 && s.intBafudaMaisu == 4) moments.take("5-first-trick");
+            if (s.intPhase == Phase::HumanKittyShown) moments.take("3-kitty");
+            if (s.intPhase == Phase::HumanDiscards && s.intSuteCount == 2) moments.take("4-discards");
+            if (s.intPhase == Phase::Playing && s.intTurn == 0 && s.intBafudaMaisu == 1) moments.take("5-joker-lead");
+            if (s.intPhase == Phase::Playing && s.intTurn == 0 && s.intBafudaMaisu == 4) moments.take("5-first-trick");
         },
         [&] {
             table.window()->clickBidButton(0);

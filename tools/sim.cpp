@@ -315,7 +315,7 @@ int main(int argc, char** argv) {
         if (!QFileInfo::exists(o.rules)) usage(("no rules file " + o.rules.toStdString()).c_str());
         if (ReadConfigFile(o.rules).tooLarge) usage(("the rules file " + o.rules.toStdString() + " is too large").c_str());
         LoadConfigForGame(settings, o.rules);
-        settings.intRule[11] = 0;
+        settings.intRule[rule::kSeat] = 0;
     }
     if (!o.records.isEmpty() && !QDir().mkpath(o.records)) usage(("cannot make the folder " + o.records.toStdString()).c_str());
     bool anyStrong = false;

@@ -167,10 +167,10 @@ GameWindow::GameWindow(ui::App& app, std::optional<QString> configPath)
     GameHost& host = *this;
     opened_ = true;
     if (configPath) {
-        const bool sameDeal = s_.intPhase == 53;
+        const bool sameDeal = s_.intPhase == Phase::SameDeal;
         if (!GameOpen(s_, host, *configPath, sameDeal)) opened_ = false;
     } else {
-        GameOpenWithSettings(s_, host, s_.intPhase == 53);
+        GameOpenWithSettings(s_, host, s_.intPhase == Phase::SameDeal);
     }
     if (!opened_) return;
     useLevel();
@@ -421,7 +421,7 @@ void GameWindow::refresh() {
         const bool talking = sv.balloonVisible && !sv.comment.empty();
         lComment_[seat]->setText(talking ? qs(sv.comment) : QString());
         lComment_[seat]->setVisible(talking);
-        iChara_[seat]->setPicture(3 * seat + sv.expression);
+        iChara_[seat]->setPicture(portraitPicture(seat, sv.expression));
         iChara_[seat]->setHighlighted(sv.nameRed);
         lYakusyoku_[seat]->setText(qs(sv.role));
         lYakusyoku_[seat]->setPlate(sv.roleCyan ? kCyan : QColor(250, 246, 228), QColor(60, 70, 60));

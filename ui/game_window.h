@@ -116,7 +116,7 @@ private:
 };
 
 // The factory the application registers as WindowId::Game: reads
-// "config.dat" from the working folder; with intPhase 53 the hands already
+// "config.dat" from the working folder; with Phase::SameDeal the hands already
 // hold a record's deal.
 QWidget* makeGameWindow(ui::App& app);
 

@@ -3,11 +3,13 @@
 // vector art into any square.
 #include <QRectF>
 
+#include "core/table_view.h"
+
 class QPainter;
 
 namespace tarvello::ui {
 
-enum class Expression { Neutral = 0, Pleased = 1, Dismayed = 2 };
+using tarvello::Expression;
 
 // seat 0..4: ルル＝ララ, モグタ, ドルメ, ぷにこ, クロボウ.
 void paintPortrait(QPainter& p, const QRectF& r, int seat, Expression mood);

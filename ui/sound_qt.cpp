@@ -9,7 +9,7 @@ namespace tarvello {
 namespace {
 
 // Music is on while the first rule option is 0.
-bool musicOn(const GameState& s) { return s.intRule[0] == 0; }
+bool musicOn(const GameState& s) { return s.intRule[rule::kMusic] == 0; }
 
 // The role tunes play ten rounds, enough for any game; the result tunes once.
 constexpr int kRoleTuneRounds = 10;
@@ -19,10 +19,10 @@ constexpr int kResultTuneRounds = 1;
 
 const char* waveFileName(int code) {
     switch (code) {
-    case 0: return "card.wav";
-    case 1: return "nap.wav";
-    case 2: return "ren.wav";
-    case 3: return "hakkaku.wav";
+    case sound::kCard: return "card.wav";
+    case sound::kNapoleonSide: return "nap.wav";
+    case sound::kAlliedSide: return "ren.wav";
+    case sound::kReveal: return "hakkaku.wav";
     default: return nullptr;
     }
 }
@@ -41,7 +41,7 @@ QtSoundPlayer::QtSoundPlayer(WaveOutput& waves, MusicOutput& music, const GameSt
 QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::Sound(int code, int count) {
-    if (code >= 49) {
+    if (code >= sound::kFirstMusic) {
         music(code);
         return;
     }
@@ -49,7 +49,7 @@ void QtSoundPlayer::Sound(int code, int count) {
     if (!file) return;
     // A card or a reveal is the moment the player may want to click on; the
     // face-card chimes of a collected trick follow one another without a gap.
-    const bool yieldAfter = code == 0 || code == 3;
+    const bool yieldAfter = code == sound::kCard || code == sound::kReveal;
     for (int i = 0; i < count; ++i) {
         waves_.playToEnd(file);
         if (yieldAfter && letEventsRun_) letEventsRun_();
@@ -59,15 +59,15 @@ void QtSoundPlayer::Sound(int code, int count) {
 void QtSoundPlayer::music(int code) {
     if (!musicOn(state_)) return;
     switch (code) {
-    case 49: music_.stop(); break;
-    case 50:
-    case 53: music_.play("igasato.mid", kRoleTuneRounds); break;
-    case 51: music_.play("tasomati.mid", kRoleTuneRounds); break;
-    case 52: music_.play("kessen2.mid", kRoleTuneRounds); break;
-    case 55: music_.play("kessen4.mid", kRoleTuneRounds); break;
-    case 61: music_.play("gurumiro.mid", kResultTuneRounds); break;
-    case 62: music_.play("lose.mid", kResultTuneRounds); break;
-    case 63: music_.play("kanon16.mid", kResultTuneRounds); break;
+    case sound::kMusicStop: music_.stop(); break;
+    case sound::kRoleAlliedMusic:
+    case sound::kRoleAlliedVsSoloMusic: music_.play("igasato.mid", kRoleTuneRounds); break;
+    case sound::kRoleAdjutantMusic: music_.play("tasomati.mid", kRoleTuneRounds); break;
+    case sound::kRoleNapoleonMusic: music_.play("kessen2.mid", kRoleTuneRounds); break;
+    case sound::kRoleSoloNapoleonMusic: music_.play("kessen4.mid", kRoleTuneRounds); break;
+    case sound::kWinMusic: music_.play("gurumiro.mid", kResultTuneRounds); break;
+    case sound::kLoseMusic: music_.play("lose.mid", kResultTuneRounds); break;
+    case sound::kCompleteWinMusic: music_.play("kanon16.mid", kResultTuneRounds); break;
     default: break;
     }
 }

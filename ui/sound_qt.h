@@ -6,7 +6,7 @@
 // returns; after "card.wav" and "hakkaku.wav" pending window events are let
 // run, so a click may reach the game while it is still inside Sound. Music
 // (codes 49 and up) replaces or stops the running tune and is left alone
-// entirely while the rules have music switched off (intRule[0] != 0).
+// entirely while the rules have music switched off (intRule[rule::kMusic] != 0).
 //
 // The outputs are interfaces so that the routing can be checked without a
 // sound card; QtSoundPlayer(music, state) wires in the real wave player.

@@ -54,7 +54,7 @@ Table afterBidding(int napoleon, int trump, const char* napoleonHand, const char
     Table t;
     t.contract(napoleon, 13, trump);
     GameState& s = t;
-    s.intPhase = 12;
+    s.intPhase = Phase::CpuNapoleonKitty;
     const std::vector<Card> own = cards(napoleonHand);
     const std::vector<Card> undealt = cards(kitty);
     t.hand(napoleon, napoleonHand);
@@ -109,8 +109,8 @@ TEST_P(ComputerDiscards, KittyRolesAndThreeDiscards) {
     std::vector<Card> kitty = cards(c.kitty);
     std::sort(kitty.begin(), kitty.end());
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(s.intFu[12][k], expected[k]) << k;
-        EXPECT_EQ(s.intFu[11][k], kitty[k]) << k;
+        EXPECT_EQ(s.intFu[kFuDiscards][k], expected[k]) << k;
+        EXPECT_EQ(s.intFu[kFuKitty][k], kitty[k]) << k;
         EXPECT_EQ(s.view.kitty[k], isFaceCard(expected[k]) ? expected[k] : kCardBack) << k;
     }
     EXPECT_EQ(s.intYakufuda[5], c.faceUp);
@@ -129,7 +129,7 @@ TEST_P(ComputerDiscards, KittyRolesAndThreeDiscards) {
     int jokers = 0;
     for (int slot = 0; slot < 13; ++slot) jokers += s.intTefuda[1][slot] == kJoker;
     EXPECT_EQ(suits, 10 - jokers);
-    EXPECT_EQ(s.intPhase, 9);
+    EXPECT_EQ(s.intPhase, Phase::Playing);
     EXPECT_TRUE(s.timer1Enabled);
     EXPECT_TRUE(host.sounds.empty());  // nobody at the table hears role music
 }
@@ -171,12 +171,12 @@ void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.name; }
 
 // Napoleon at seat 1 holds "SA ..."; seat 4 holds Jo (see the fixture below).
 const RoleCase kRoleCases[] = {
-    {"adjutant elsewhere, human allied", 0, "Jo", {0, 2, 0, 0, 1}, "連ナ???", 50},
-    {"human is the adjutant", 4, "Jo", {0, 2, 0, 0, 1}, "連ナ連連副", 51},
-    {"human is the Napoleon with an adjutant", 1, "Jo", {0, 2, 0, 0, 1}, "?ナ???", 52},
-    {"solo Napoleon, human allied", 3, "SA", {3, 5, 3, 3, 3}, "?ナ?連?", 53},
-    {"human is the solo Napoleon", 1, "SA", {3, 5, 3, 3, 3}, "連独連連連", 55},
-    {"a kitty card makes him solo", 2, "D4", {3, 5, 3, 3, 3}, "?ナ連??", 53},
+    {"adjutant elsewhere, human allied", 0, "Jo", {0, 2, 0, 0, 1}, "連ナ???", sound::kRoleAlliedMusic},
+    {"human is the adjutant", 4, "Jo", {0, 2, 0, 0, 1}, "連ナ連連副", sound::kRoleAdjutantMusic},
+    {"human is the Napoleon with an adjutant", 1, "Jo", {0, 2, 0, 0, 1}, "?ナ???", sound::kRoleNapoleonMusic},
+    {"solo Napoleon, human allied", 3, "SA", {3, 5, 3, 3, 3}, "?ナ?連?", sound::kRoleAlliedVsSoloMusic},
+    {"human is the solo Napoleon", 1, "SA", {3, 5, 3, 3, 3}, "連独連連連", sound::kRoleSoloNapoleonMusic},
+    {"a kitty card makes him solo", 2, "D4", {3, 5, 3, 3, 3}, "?ナ連??", sound::kRoleAlliedVsSoloMusic},
     {"nobody at the table: roles only", 5, "Jo", {0, 2, 0, 0, 1}, "?ナ???", -1},
 };
 
@@ -216,7 +216,7 @@ TEST(Kitty, GoesIntoSlotsTenToTwelveInAscendingOrder) {
     EXPECT_EQ(s.intTefuda[4][10], card("D9"));
     EXPECT_EQ(s.intTefuda[4][11], card("H7"));
     EXPECT_EQ(s.intTefuda[4][12], kJoker);
-    EXPECT_EQ(s.intFu[11][0], card("D9"));
+    EXPECT_EQ(s.intFu[kFuKitty][0], card("D9"));
     EXPECT_EQ(s.intSuitMaisu[4][kDiamond], 3);
     EXPECT_EQ(s.intSuitMaisu[4][kHeart], 1);
 }
@@ -225,7 +225,7 @@ TEST(HumanAdjutantChoice, ButtonsArrowsAndTheName) {
     Table t;
     t.human(2).contract(2, 14, kNoTrump);
     GameState& s = t;
-    s.intPhase = 1;
+    s.intPhase = Phase::HumanNamesAdjutant;
     startHumanAdjutantChoice(s);
     EXPECT_FALSE(s.timer1Enabled);
     EXPECT_EQ(s.view.seat[2].comment, "副官どれにしようかな");
@@ -253,7 +253,7 @@ TEST(HumanAdjutantChoice, ButtonsArrowsAndTheName) {
     EXPECT_EQ(s.strFukukan, "ハートのQ");
     EXPECT_EQ(s.view.centreMessage, "副官はハートのQ");
     EXPECT_EQ(s.view.adjutant, "ハートのQ");
-    EXPECT_EQ(s.intPhase, 3);
+    EXPECT_EQ(s.intPhase, Phase::HumanKittyToShow);
     EXPECT_TRUE(s.timer1Enabled);
 }
 

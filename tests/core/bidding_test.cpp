@@ -88,7 +88,7 @@ TEST_P(ComputerBid, SengenComparesWithTheStandingBid) {
     EXPECT_EQ(s.view.seat[0].comment, c.balloon);
     EXPECT_TRUE(s.view.seat[0].balloonVisible);
     const bool bid = c.napoleon == 0;
-    EXPECT_EQ(s.view.seat[0].expression, bid ? 1 : 2);
+    EXPECT_EQ(s.view.seat[0].expression, bid ? Expression::Pleased : Expression::Dismayed);
     EXPECT_EQ(s.intSengenSeat, bid ? 0 : (c.standingBy == kNoSeat ? kNobody : c.standingBy));
     EXPECT_EQ(s.intJunban, 1);
 }
@@ -172,7 +172,7 @@ TEST(Redeal, ATableOfComputersThatAllPassDealsAgain) {
         for (auto& v : row) v = 0;
     for (int tick = 0; tick < 5; ++tick) onTimer1(s, host);
     EXPECT_EQ(s.redealCount, 1);
-    EXPECT_EQ(s.intPhase, 0);
+    EXPECT_EQ(s.intPhase, Phase::Bidding);
     EXPECT_EQ(s.intJunban, 0);
     EXPECT_EQ(s.intSengenSeat, kNobody);
     EXPECT_EQ(s.intNapoleon, kNoSeat);
@@ -193,7 +193,7 @@ TEST(Redeal, WithAHumanSeatTheBiddingGoesRoundAgain) {
     GameState s;
     s.strTimeText = "03:04:05";
     testing::defaultRulesNoHuman(s);
-    s.intRule[11] = 3;  // the human at seat 2
+    s.intRule[rule::kSeat] = 3;  // the human at seat 2
     GameOpenWithSettings(s, host);
     for (auto& row : s.intCpuParam)
         for (auto& v : row) v = 0;

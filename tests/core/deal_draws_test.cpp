@@ -67,7 +67,7 @@ TEST(ClubLegend, TheOffsetOfAClubByTheNextDraw) {
         GameState s;
         s.random = UniformSource(seed);
         s.strTimeText = kBiasedTime;
-        s.intRule[2] = 1;
+        s.intRule[rule::kClubLegend] = 1;
         Haifu(s);
         EXPECT_EQ(s.intTefuda[0][0], drawn.card + c.moves) << "drawn " << drawn.card;
     }
@@ -81,7 +81,7 @@ TEST(ClubLegend, OffWhenTheMultiplierIsAMultipleOfThree) {
     GameState s;
     s.random = UniformSource(seed);
     s.strTimeText = time;
-    s.intRule[2] = 1;
+    s.intRule[rule::kClubLegend] = 1;
     Haifu(s);
     EXPECT_EQ(s.intTefuda[0][0], firstDraws(seed, m).card) << "no offset draw, no offset";
 }
@@ -93,7 +93,7 @@ TEST(Deal, TheJokerIsDealtToTheHands) {
         SCOPED_TRACE(legend);
         GameState s;
         s.strTimeText = kBiasedTime;
-        s.intRule[2] = static_cast<int16_t>(legend);
+        s.intRule[rule::kClubLegend] = static_cast<int16_t>(legend);
         int inKitty = 0;
         int bySeat[5] = {};
         constexpr int kDeals = 530;
@@ -102,7 +102,7 @@ TEST(Deal, TheJokerIsDealtToTheHands) {
             Haifu(s);
             for (int seat = 0; seat < 5; ++seat)
                 bySeat[seat] += static_cast<int>(std::count(s.intTefuda[seat], s.intTefuda[seat] + 10, kJoker));
-            inKitty += static_cast<int>(std::count(s.intFu[11], s.intFu[11] + 3, kJoker));
+            inKitty += static_cast<int>(std::count(s.intFu[kFuKitty], s.intFu[kFuKitty] + 3, kJoker));
         }
         EXPECT_LT(inKitty, kDeals / 6);
         for (int seat = 0; seat < 5; ++seat) EXPECT_GT(bySeat[seat], kDeals / 10) << "seat " << seat;

@@ -19,7 +19,7 @@ GameState freshState(const std::string& time, int clubLegend = 0, uint32_t seed 
     GameState s;
     s.random = UniformSource(seed);
     s.strTimeText = time;
-    s.intRule[2] = static_cast<int16_t>(clubLegend);
+    s.intRule[rule::kClubLegend] = static_cast<int16_t>(clubLegend);
     return s;
 }
 
@@ -39,14 +39,14 @@ TEST(Deal, DealsFiftyThreeDistinctCardsAndAnAscendingKitty) {
             MenuReset(s);
             Haifu(s);
             std::vector<int> cards = dealtCards(s);
-            for (int k = 0; k < 3; ++k) cards.push_back(s.intFu[11][k]);
+            for (int k = 0; k < 3; ++k) cards.push_back(s.intFu[kFuKitty][k]);
             std::set<int> distinct(cards.begin(), cards.end());
             ASSERT_EQ(distinct.size(), 53u) << time;
             EXPECT_EQ(*distinct.begin(), 0);
             EXPECT_EQ(*distinct.rbegin(), 52);
-            EXPECT_LT(s.intFu[11][0], s.intFu[11][1]);
-            EXPECT_LT(s.intFu[11][1], s.intFu[11][2]);
-            for (int k = 0; k < 3; ++k) EXPECT_EQ(s.intHaifu[s.intFu[11][k]], 0);
+            EXPECT_LT(s.intFu[kFuKitty][0], s.intFu[kFuKitty][1]);
+            EXPECT_LT(s.intFu[kFuKitty][1], s.intFu[kFuKitty][2]);
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(s.intHaifu[s.intFu[kFuKitty][k]], 0);
             for (int seat = 0; seat < 5; ++seat) {
                 int suited = 0;
                 for (int suit = 0; suit < 4; ++suit) suited += s.intSuitMaisu[seat][suit];
@@ -231,9 +231,9 @@ TEST(SortTefuda, EverySeatsRowIsItsCardsInOrder) {
         for (int seat = 0; seat < 5; ++seat)
             for (int k = 0; k < round % 11; ++k) s.intTefuda[seat][(round + 3 * k + seat) % 10] = kEmpty;
         if (round % 4 == 1) {
-            s.intTefuda[1][10] = s.intFu[11][0];
-            s.intTefuda[1][11] = s.intFu[11][1];
-            s.intTefuda[1][12] = s.intFu[11][2];
+            s.intTefuda[1][10] = s.intFu[kFuKitty][0];
+            s.intTefuda[1][11] = s.intFu[kFuKitty][1];
+            s.intTefuda[1][12] = s.intFu[kFuKitty][2];
         }
         if (round % 5 == 2) s.intTefuda[2][12] = s.intTefuda[2][round % 10] == kEmpty ? 7 : s.intTefuda[2][round % 10];
         if (round % 7 == 3) s.intTefuda[3][11] = static_cast<int16_t>(round % 2 ? 60 : -3);

@@ -20,7 +20,7 @@ GameState midGame() {
     testing::defaultRulesNoHuman(s);
     QuietHost host;
     GameOpenWithSettings(s, host);
-    for (int tick = 0; tick < 2000 && !(s.intTurn == 3 && s.intPhase == 9 && s.intBafudaMaisu == 0); ++tick)
+    for (int tick = 0; tick < 2000 && !(s.intTurn == 3 && s.intPhase == Phase::Playing && s.intBafudaMaisu == 0); ++tick)
         onTimer1(s, host);
     return s;
 }
@@ -45,7 +45,7 @@ TEST(GameChecks, CardsAccountedCatchesEveryFault) {
         {"a card lost from a hand", [](GameState& s) { someHandSlot(s) = kEmpty; }, "accounted for 0 times"},
         {"a played card back in a hand", [](GameState& s) { someHandSlot(s) = s.intFu[0][1]; }, " is accounted for "},
         {"a value that is no card", [](GameState& s) { someHandSlot(s) = 60; }, "accounted for 0 times"},
-        {"a discard recorded twice", [](GameState& s) { s.intFu[12][1] = s.intFu[12][0]; }, "accounted for 2 times"},
+        {"a discard recorded twice", [](GameState& s) { s.intFu[kFuDiscards][1] = s.intFu[kFuDiscards][0]; }, "accounted for 2 times"},
         {"a face card too many", [](GameState& s) { ++s.intYakufuda[2]; }, "face cards add up to 21"},
     };
     for (const Fault& f : faults) {

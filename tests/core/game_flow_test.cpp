@@ -24,7 +24,7 @@ protected:
     void open(int seat, const char* time = "10:20:30") {
         s.strTimeText = time;
         testing::defaultRulesNoHuman(s);
-        s.intRule[11] = static_cast<int16_t>(seat == kNoSeat ? 0 : seat + 1);
+        s.intRule[rule::kSeat] = static_cast<int16_t>(seat == kNoSeat ? 0 : seat + 1);
         s.strConfig[0] = "テスト";
         GameOpenWithSettings(s, host);
     }
@@ -47,7 +47,7 @@ protected:
             s.intHaifu[c] = 1;
             s.intHaifu[back] = 0;
             for (int k = 0, n = 0; k <= 52; ++k)
-                if (s.intHaifu[k] == 0) s.intFu[11][n++] = static_cast<int16_t>(k);
+                if (s.intHaifu[k] == 0) s.intFu[kFuKitty][n++] = static_cast<int16_t>(k);
         }
         for (int p = 0; p < 5; ++p) {
             for (auto& n : s.intSuitMaisu[p]) n = 0;
@@ -69,7 +69,7 @@ protected:
         const int human = s.intPlayerSeat;
         if (jokerFirst && s.intBafudaMaisu == 0 && pictureOf(kJoker) >= 0) {
             onHandClick(s, host, pictureOf(kJoker));
-            ASSERT_EQ(s.intPhase, 11);
+            ASSERT_EQ(s.intPhase, Phase::HumanNamesJokerSuit);
             EXPECT_EQ(s.view.centreMessage, kJokerSuitPrompt);
             onBidButton(s, host, kHeart);
             EXPECT_EQ(s.view.centreMessage, "");
@@ -89,7 +89,7 @@ protected:
     // the human's cards until the game ends.
     void playOut(bool jokerFirst = false) {
         for (int step = 0; step < 2000 && !host.finished; ++step) {
-            if (s.intPhase == 8) {
+            if (s.intPhase == Phase::HumanPlays) {
                 s.bTefudaLock = 0;  // the indicator timer lets it go in the window
                 humanCard(jokerFirst);
                 const std::string failure = checkCardsAccounted(s);
@@ -108,11 +108,11 @@ protected:
 
 TEST_F(GameFlow, OpeningSetsUpTheTable) {
     s.intGameCount = 1;
-    s.intRule[13] = 5;
+    s.intRule[rule::kSeriesLength] = 5;
     s.strTimeText = "10:20:30";
     testing::defaultRulesNoHuman(s);
-    s.intRule[13] = 5;
-    s.intRule[11] = 3;
+    s.intRule[rule::kSeriesLength] = 5;
+    s.intRule[rule::kSeat] = 3;
     s.strConfig[0] = "テスト";
     GameOpenWithSettings(s, host);
     EXPECT_EQ(s.intPlayerSeat, 2);
@@ -124,7 +124,7 @@ TEST_F(GameFlow, OpeningSetsUpTheTable) {
     EXPECT_EQ(s.intNapoleon, kNoSeat);
     EXPECT_EQ(s.intSengenSeat, kNobody);
     EXPECT_EQ(s.intJunban, 0);
-    EXPECT_EQ(s.intPhase, 0);
+    EXPECT_EQ(s.intPhase, Phase::Bidding);
     EXPECT_TRUE(s.timer1Enabled);
     EXPECT_EQ(s.timer1Period, 500);
     EXPECT_EQ(s.view.bidButton[5], "ノートランプ");
@@ -139,10 +139,10 @@ TEST_F(GameFlow, SeriesCounterUnlimited) {
 }
 
 TEST_F(GameFlow, ReplayModeClosesTheWindowAtOnce) {
-    s.intPhase = 50;
+    s.intPhase = Phase::Replay;
     GameOpenWithSettings(s, host);
     EXPECT_TRUE(host.closed);
-    EXPECT_EQ(s.intPhase, 50);
+    EXPECT_EQ(s.intPhase, Phase::Replay);
     EXPECT_FALSE(s.timer1Enabled);
 }
 
@@ -183,7 +183,7 @@ TEST_F(GameFlow, HumanNapoleonChoosesDiscardsAndLeadsTheJoker) {
     for (int tick = 0; tick < 4; ++tick) onTimer1(s, host);
     ASSERT_EQ(s.intJunban, 1);
     onTimer1(s, host);  // back to the human: he is the Napoleon
-    EXPECT_EQ(s.intPhase, 1);
+    EXPECT_EQ(s.intPhase, Phase::HumanNamesAdjutant);
     EXPECT_EQ(s.view.centreMessage, "ナポレオン決定！");
     EXPECT_EQ(s.view.seat[1].role, "ナ");
     EXPECT_TRUE(s.view.seat[1].roleCyan);
@@ -195,7 +195,7 @@ TEST_F(GameFlow, HumanNapoleonChoosesDiscardsAndLeadsTheJoker) {
     onHandClick(s, host, 12);
     EXPECT_EQ(s.intFukukanKouho, kMighty);
     onBidButton(s, host, 4);  // "ＯＫ" is not shown before a proposal
-    EXPECT_EQ(s.intPhase, 1);
+    EXPECT_EQ(s.intPhase, Phase::HumanNamesAdjutant);
     onBidButton(s, host, 3);  // "裏Ｊ": the heart J under diamonds
     EXPECT_EQ(s.intFukukanKouho, 35);
     onArrow(s, host, 1);
@@ -203,15 +203,15 @@ TEST_F(GameFlow, HumanNapoleonChoosesDiscardsAndLeadsTheJoker) {
     EXPECT_EQ(s.intFukukanKouho, 37);
     onBidButton(s, host, 4);
     EXPECT_EQ(s.strFukukan, "ハートのK");
-    EXPECT_EQ(s.intPhase, 3);
+    EXPECT_EQ(s.intPhase, Phase::HumanKittyToShow);
 
     onTimer1(s, host);
-    EXPECT_EQ(s.intPhase, 4);
+    EXPECT_EQ(s.intPhase, Phase::HumanKittyShown);
     EXPECT_TRUE(s.view.kittyVisible);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.view.kitty[k], s.intFu[11][k]);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.view.kitty[k], s.intFu[kFuKitty][k]);
     onTimer1(s, host);
     onTimer1(s, host);
-    EXPECT_EQ(s.intPhase, 6);
+    EXPECT_EQ(s.intPhase, Phase::HumanDiscards);
     EXPECT_EQ(s.view.centreMessage, "３枚捨ててください");
     EXPECT_FALSE(s.timer1Enabled);
 
@@ -224,9 +224,9 @@ TEST_F(GameFlow, HumanNapoleonChoosesDiscardsAndLeadsTheJoker) {
         thrown.push_back(s.intSortTefuda[1][picture]);
         onHandClick(s, host, picture);
     }
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.intFu[12][k], thrown[k]);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.intFu[kFuDiscards][k], thrown[k]);
     EXPECT_EQ(host.sounds.size(), beforeDiscards.size() + 3);
-    EXPECT_EQ(s.intPhase, 8);
+    EXPECT_EQ(s.intPhase, Phase::HumanPlays);
     EXPECT_EQ(s.intJunban, 1);
     EXPECT_EQ(s.view.seat[1].comment, "台札どれにしようかな");
     int faces = 0;
@@ -238,7 +238,7 @@ TEST_F(GameFlow, HumanNapoleonChoosesDiscardsAndLeadsTheJoker) {
     EXPECT_EQ(s.intBafuda[1], kJoker);
     EXPECT_EQ(s.intDaifudaSuit, kHeart);
     EXPECT_EQ(s.view.leadSuitMark, kHeart);
-    EXPECT_EQ(s.intPhase, 9);
+    EXPECT_EQ(s.intPhase, Phase::Playing);
     playOut();
     EXPECT_TRUE(checkFinishedGame(s).empty());
     // Role music after the kitty: the human is a Napoleon (52) or alone (55).
@@ -249,11 +249,11 @@ TEST_F(GameFlow, HumanNapoleonChoosesDiscardsAndLeadsTheJoker) {
 
 TEST_F(GameFlow, HumanOnTheAlliedSidePlaysThrough) {
     open(3, "08:15:00");
-    for (int step = 0; step < 200 && s.intPhase == 0; ++step) {
+    for (int step = 0; step < 200 && s.intPhase == Phase::Bidding; ++step) {
         if (s.intJunban == 3 && s.view.bidButtonVisible[4]) onBidButton(s, host, 4);
         else onTimer1(s, host);
     }
-    ASSERT_NE(s.intPhase, 0);
+    ASSERT_NE(s.intPhase, Phase::Bidding);
     ASSERT_NE(s.intNapoleon, 3);
     playOut();
     EXPECT_TRUE(checkFinishedGame(s).empty());
@@ -273,11 +273,11 @@ TEST_F(GameFlow, AClickDuringTheCardSoundIsIgnored) {
     onTimer1(s, host);
     onBidButton(s, host, kClub);
     for (int tick = 0; tick < 5; ++tick) onTimer1(s, host);
-    ASSERT_EQ(s.intPhase, 1);
+    ASSERT_EQ(s.intPhase, Phase::HumanNamesAdjutant);
     onBidButton(s, host, 1);
     onBidButton(s, host, 4);
     for (int tick = 0; tick < 3; ++tick) onTimer1(s, host);
-    ASSERT_EQ(s.intPhase, 6);
+    ASSERT_EQ(s.intPhase, Phase::HumanDiscards);
 
     // A second discard click arrives while the first discard's sound plays.
     int nested = 0;
@@ -293,7 +293,7 @@ TEST_F(GameFlow, AClickDuringTheCardSoundIsIgnored) {
     host.duringSound = nullptr;
     onHandClick(s, host, 12);
     onHandClick(s, host, 12);
-    ASSERT_EQ(s.intPhase, 8);
+    ASSERT_EQ(s.intPhase, Phase::HumanPlays);
 
     // A second card click arrives while the first card's sound plays.
     nested = 0;
@@ -305,7 +305,7 @@ TEST_F(GameFlow, AClickDuringTheCardSoundIsIgnored) {
     int before = 0;
     for (int i = 0; i < 13; ++i) before += s.intTefuda[0][i] != kEmpty;
     const size_t soundsBefore = host.sounds.size();
-    for (int i = 0; i < 13 && s.intPhase == 8; ++i) {
+    for (int i = 0; i < 13 && s.intPhase == Phase::HumanPlays; ++i) {
         const int16_t c = s.intSortTefuda[0][i];
         if (c != kEmpty && c != kJoker) onHandClick(s, host, i);
     }
@@ -330,14 +330,14 @@ TEST_F(GameFlow, ClicksAtTheWrongTimeChangeNothing) {
     EXPECT_TRUE(std::equal(&s.intTefuda[0][0], &s.intTefuda[0][0] + 78, &before.intTefuda[0][0]));
     EXPECT_EQ(s.intJunban, before.intJunban);
     EXPECT_EQ(s.intSengenMaisu, before.intSengenMaisu);
-    EXPECT_EQ(s.intPhase, 0);
+    EXPECT_EQ(s.intPhase, Phase::Bidding);
     EXPECT_TRUE(host.sounds.empty());
 }
 
 TEST_F(GameFlow, RefusedCardsLeaveTheTableAsItWas) {
     open(4, "11:11:11");
     for (int step = 0; step < 400 && !host.finished; ++step) {
-        if (s.intPhase == 8) {
+        if (s.intPhase == Phase::HumanPlays) {
             // Every illegal card and every empty place is refused; the state
             // stays as it was.
             for (int i = 0; i < 13; ++i) {
@@ -347,7 +347,7 @@ TEST_F(GameFlow, RefusedCardsLeaveTheTableAsItWas) {
                 const int maisu = s.intBafudaMaisu;
                 onHandClick(s, host, i);
                 EXPECT_EQ(s.intBafudaMaisu, maisu);
-                EXPECT_EQ(s.intPhase, 8);
+                EXPECT_EQ(s.intPhase, Phase::HumanPlays);
                 EXPECT_EQ(s.bTefudaLock, c == kEmpty ? 0 : 1);
             }
             // The lock of a refused click also refuses a legal one.
@@ -356,18 +356,18 @@ TEST_F(GameFlow, RefusedCardsLeaveTheTableAsItWas) {
                 if (c == kEmpty || !isLegalPlay(s, 4, c) || c == kJoker) continue;
                 s.bTefudaLock = 1;
                 onHandClick(s, host, i);
-                EXPECT_EQ(s.intPhase, 8);
+                EXPECT_EQ(s.intPhase, Phase::HumanPlays);
                 s.bTefudaLock = 0;
                 onHandClick(s, host, i);
                 break;
             }
-            if (s.intPhase == 8) {
+            if (s.intPhase == Phase::HumanPlays) {
                 s.bTefudaLock = 0;
                 humanCard(true);
             }
             continue;
         }
-        if (s.intPhase == 0 && s.intJunban == 4 && s.view.bidButtonVisible[4]) {
+        if (s.intPhase == Phase::Bidding && s.intJunban == 4 && s.view.bidButtonVisible[4]) {
             onBidButton(s, host, 4);
             continue;
         }
@@ -378,24 +378,24 @@ TEST_F(GameFlow, RefusedCardsLeaveTheTableAsItWas) {
 
 TEST_F(GameFlow, TheIndicatorTimerShowsTheWinningCardAndTheTurn) {
     open(kNoSeat);
-    for (int tick = 0; tick < 200 && !(s.intPhase == 9 && s.intBafudaMaisu == 2); ++tick) onTimer1(s, host);
+    for (int tick = 0; tick < 200 && !(s.intPhase == Phase::Playing && s.intBafudaMaisu == 2); ++tick) onTimer1(s, host);
     ASSERT_EQ(s.intBafudaMaisu, 2);
     onTimer2(s, host);
     EXPECT_TRUE(s.view.indicatorVisible);
     EXPECT_NE(s.view.indicator, "");
     EXPECT_EQ(s.intTimeGate, 299);
-    EXPECT_EQ(s.intRule[15], 300);
+    EXPECT_EQ(s.intRule[rule::kTimeLimit], 300);
     for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(s.view.seat[seat].nameRed, seat == s.intJunban);
 }
 
 TEST_F(GameFlow, TheTimerDoublesForTheTickThatCollects) {
     open(kNoSeat);
-    for (int tick = 0; tick < 300 && s.intPhase != 10; ++tick) onTimer1(s, host);
-    ASSERT_EQ(s.intPhase, 10);
+    for (int tick = 0; tick < 300 && s.intPhase != Phase::TrickComplete; ++tick) onTimer1(s, host);
+    ASSERT_EQ(s.intPhase, Phase::TrickComplete);
     EXPECT_EQ(s.timer1Period, 1000);
     onTimer1(s, host);
     EXPECT_EQ(s.timer1Period, 500);
-    EXPECT_EQ(s.intPhase, 9);
+    EXPECT_EQ(s.intPhase, Phase::Playing);
 }
 
 TEST_F(GameFlow, NetworkOnlyMenuEntriesAnswerWithTheirMessages) {
@@ -462,8 +462,8 @@ TEST(GameOpening, AMissingSettingsFileGivesTheDefaults) {
     EXPECT_EQ(s.timer1Period, 500);
     EXPECT_EQ(s.intPlayerSeat, 0);
     EXPECT_EQ(s.view.seat[0].name, "ルル＝ララ");
-    EXPECT_EQ(s.intRule[1], 0);
-    EXPECT_EQ(s.intRule[14], 0);
+    EXPECT_EQ(s.intRule[rule::kYoromekiGaeshi], 0);
+    EXPECT_EQ(s.intRule[rule::kNoTrumpBid], 0);
     EXPECT_EQ(s.view.seriesCounter, "無制限");
     EXPECT_TRUE(s.timer1Enabled);
 }
@@ -472,7 +472,7 @@ TEST(GameOpening, TheHintsBoxesGoToTheHost) {
     GameState s;
     s.strTimeText = "10:20:30";
     testing::defaultRulesNoHuman(s);
-    s.intRule[11] = 1;
+    s.intRule[rule::kSeat] = 1;
     testing::RecordingHost host;
     GameOpenWithSettings(s, host);
     s.intJunban = 1;
@@ -499,9 +499,9 @@ TEST(GameOpening, SameDealPlayKeepsTheRecordsHands) {
     std::copy(&s.intTefuda[0][0], &s.intTefuda[0][0] + 65, &dealt[0][0]);
     for (auto& row : s.intSortTefuda)
         for (auto& c : row) c = kEmpty;
-    s.intPhase = 53;
+    s.intPhase = Phase::SameDeal;
     GameOpenWithSettings(s, host);
-    EXPECT_EQ(s.intPhase, 0);
+    EXPECT_EQ(s.intPhase, Phase::Bidding);
     EXPECT_TRUE(std::equal(&s.intTefuda[0][0], &s.intTefuda[0][0] + 65, &dealt[0][0]));
     EXPECT_NE(s.intSortTefuda[0][12], kEmpty);
 }

@@ -78,8 +78,8 @@ protected:
         s.strTimeText = "12:34:56";
         s.strConfig[0] = "テスト太郎";
         s.intInterval = 250;
-        s.intRule[3] = 0;
-        s.intRule[13] = 5;
+        s.intRule[rule::kJokerRequest] = 0;
+        s.intRule[rule::kSeriesLength] = 5;
     }
 
     void TearDown() override {
@@ -91,7 +91,7 @@ protected:
 
     // Opens the table with the human at `seat` (5: nobody).
     void open(int seat) {
-        s.intRule[11] = static_cast<int16_t>(seat == 5 ? 0 : seat + 1);
+        s.intRule[rule::kSeat] = static_cast<int16_t>(seat == 5 ? 0 : seat + 1);
         window = std::make_unique<GameWindow>(*app, std::nullopt);
         window->setQuitAction([this] { ++quitCalls; });
         window->show();
@@ -179,7 +179,7 @@ protected:
                 if (s.intSortTefuda[seat][i] != kJoker) continue;
                 releaseLock();
                 clickHand(i);
-                ASSERT_EQ(s.intPhase, 11) << "a Joker lead asks for its suit";
+                ASSERT_EQ(s.intPhase, Phase::HumanNamesJokerSuit) << "a Joker lead asks for its suit";
                 ASSERT_EQ(s.intBafudaMaisu, 0);
                 for (int b = 0; b < 4; ++b) EXPECT_TRUE(bidButton(b)->isVisible());
                 press(bidButton(p.jokerSuit));
@@ -209,7 +209,7 @@ protected:
         const int lead = s.intDaifudaSuit;
         bool holdsLead = false;
         for (int16_t c : s.intTefuda[seat]) holdsLead |= c <= 51 && c / 13 == lead;
-        const bool jokerAsked = s.intBafuda[s.intDaifudaPlayer] == jokerRequestCard(s.intRule[3]);
+        const bool jokerAsked = s.intBafuda[s.intDaifudaPlayer] == jokerRequestCard(s.intRule[rule::kJokerRequest]);
         if (!holdsLead || jokerAsked) return;
         for (int i = 0; i < 13; ++i) {
             const int16_t c = s.intSortTefuda[seat][i];
@@ -230,7 +230,7 @@ protected:
             if (s.intSortTefuda[seat][i] == kEmpty) continue;
             const int16_t c = s.intSortTefuda[seat][i];
             clickHand(i);
-            ASSERT_EQ(s.intFu[12][before], c);
+            ASSERT_EQ(s.intFu[kFuDiscards][before], c);
             ++p.discards;
             return;
         }
@@ -241,15 +241,15 @@ protected:
         for (int guard = 0; guard < 20000 && !recordOpened(); ++guard) {
             window->tickTimer2();
             const bool humansTurn = s.intPlayerSeat < 5 && s.intJunban == s.intPlayerSeat;
-            if (s.intPhase == 0 && humansTurn && bidButton(4)->isVisible()) {
+            if (s.intPhase == Phase::Bidding && humansTurn && bidButton(4)->isVisible()) {
                 humanBids(p);
-            } else if (s.intPhase == 1) {
+            } else if (s.intPhase == Phase::HumanNamesAdjutant) {
                 ASSERT_TRUE(p.chooseAdjutant) << "the human is Napoleon here";
                 p.chooseAdjutant();
-                ASSERT_EQ(s.intPhase, 3);
-            } else if (s.intPhase == 6) {
+                ASSERT_EQ(s.intPhase, Phase::HumanKittyToShow);
+            } else if (s.intPhase == Phase::HumanDiscards) {
                 humanDiscards(p);
-            } else if (s.intPhase == 8 && humansTurn) {
+            } else if (s.intPhase == Phase::HumanPlays && humansTurn) {
                 humanPlays(p);
             } else {
                 ASSERT_TRUE(window->timer1()->isActive()) << "the game stalls in phase " << s.intPhase;
@@ -388,14 +388,14 @@ TEST_F(GameWindowTest, ButtonCaptionsFit) {
 }
 
 TEST_F(GameWindowTest, ReplayModeDoesNotOpenTheTable) {
-    s.intPhase = 50;
+    s.intPhase = Phase::Replay;
     EXPECT_EQ(makeGameWindow(*app), nullptr);
-    EXPECT_EQ(s.intPhase, 50);
+    EXPECT_EQ(s.intPhase, Phase::Replay);
 }
 
 TEST_F(GameWindowTest, PlaysAWholeGameAsAnAlliedSeat) {
     prepareDeal(s, kStrongSeat1);
-    s.intRule[14] = 1;  // no no-trump: seat 1 bids spades and names the club J
+    s.intRule[rule::kNoTrumpBid] = 1;  // no no-trump: seat 1 bids spades and names the club J
     open(0);
     SKIP_UNLESS_ENGINE_DEALS();
     EXPECT_EQ(s.view.seat[0].name, "テスト太郎");
@@ -463,7 +463,7 @@ TEST_F(GameWindowTest, PlaysAWholeGameAsNapoleon) {
         for (int b = 0; b < 4; ++b) EXPECT_FALSE(bidButton(b)->isVisible());
     };
     bool kittyShown = false;
-    playToEnd(p, [&] { kittyShown |= s.intPhase == 4 && s.view.kittyVisible; });
+    playToEnd(p, [&] { kittyShown |= s.intPhase == Phase::HumanKittyShown && s.view.kittyVisible; });
     expectFinished();
     EXPECT_EQ(s.intNapoleon, 0);
     EXPECT_TRUE(kittyShown);
@@ -597,7 +597,7 @@ TEST_F(GameWindowTest, RuleMenuOpensTheRuleWindow) {
 
 TEST_F(GameWindowTest, HintShowsItsBoxesOnlyOnTheHumansTurn) {
     prepareDeal(s, kStrongSeat1);
-    s.intRule[14] = 1;
+    s.intRule[rule::kNoTrumpBid] = 1;
     open(0);
     SKIP_UNLESS_ENGINE_DEALS();
     auto* itte = window->findChild<QAction*>(QStringLiteral("mItte"));
@@ -618,9 +618,9 @@ TEST_F(GameWindowTest, HintShowsItsBoxesOnlyOnTheHumansTurn) {
     for (int guard = 0; guard < 20000 && !recordOpened() && !HasFatalFailure(); ++guard) {
         window->tickTimer2();
         const bool humansTurn = s.intJunban == 0;
-        if (s.intPhase == 0 && humansTurn && bidButton(4)->isVisible()) {
+        if (s.intPhase == Phase::Bidding && humansTurn && bidButton(4)->isVisible()) {
             humanBids(p);
-        } else if (s.intPhase == 8 && humansTurn) {
+        } else if (s.intPhase == Phase::HumanPlays && humansTurn) {
             GameState copy = s;
             const HintAnswer expected = Itte(copy);
             boxes.informed.clear();

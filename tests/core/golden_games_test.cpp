@@ -60,7 +60,7 @@ void addView(Digest& d, const TableView& v) {
         d.number(seat.nameRed);
         d.text(seat.comment);
         d.number(seat.balloonVisible);
-        d.number(seat.expression);
+        d.number(static_cast<int>(seat.expression));
         d.text(seat.role);
         d.number(seat.roleCyan);
         d.text(seat.count);
@@ -104,7 +104,7 @@ void addState(Digest& d, const GameState& s) {
     d.array(s.intYakusyoku);
     d.array(s.intYakufuda);
     d.array(s.intCardPowerStore);
-    for (int v : {s.bSameSuit, s.intPhase, s.intPlayerSeat}) d.number(v);
+    for (int v : {s.bSameSuit, phaseCode(s.intPhase), s.intPlayerSeat}) d.number(v);
     d.array(s.intRule);
     for (const auto& c : s.strConfig) d.text(c);
     d.number(s.intInterval);
@@ -194,16 +194,16 @@ GameState seriesStart(const GoldenCase& c) {
 const GoldenCase kGoldenCases[] = {
     {"defaults", "21:07:45", 1, 1000, nullptr, 0x1bfb5e1334455905ull, 0x332ba532bde4bbb8ull},
     {"another seed and time", "03:33:33", 7, 1000, nullptr, 0x5f872f381cf2b310ull, 0x8ff87ad24f84383dull},
-    {"club legend", "10:00:01", 2, 400, [](GameState& s) { s.intRule[2] = 1; }, 0x76ca7c1f97c25a63ull, 0xfbf8d20ec5b58c63ull},
-    {"よろめき返し off", "13:14:15", 3, 400, [](GameState& s) { s.intRule[1] = 1; }, 0xddc9b9ec3f5eed6full, 0x0235fe3bbf36681cull},
-    {"spade 3 calls the Joker", "16:17:18", 4, 400, [](GameState& s) { s.intRule[3] = 1; }, 0xdb63cf55f8f2c4eeull, 0xc4511a4eda0e2718ull},
-    {"no-trump barred", "19:20:21", 5, 400, [](GameState& s) { s.intRule[14] = 1; }, 0x1ba0ded37c4cb825ull, 0x6634728093b0575dull},
+    {"club legend", "10:00:01", 2, 400, [](GameState& s) { s.intRule[rule::kClubLegend] = 1; }, 0x76ca7c1f97c25a63ull, 0xfbf8d20ec5b58c63ull},
+    {"よろめき返し off", "13:14:15", 3, 400, [](GameState& s) { s.intRule[rule::kYoromekiGaeshi] = 1; }, 0xddc9b9ec3f5eed6full, 0x0235fe3bbf36681cull},
+    {"spade 3 calls the Joker", "16:17:18", 4, 400, [](GameState& s) { s.intRule[rule::kJokerRequest] = 1; }, 0xdb63cf55f8f2c4eeull, 0xc4511a4eda0e2718ull},
+    {"no-trump barred", "19:20:21", 5, 400, [](GameState& s) { s.intRule[rule::kNoTrumpBid] = 1; }, 0x1ba0ded37c4cb825ull, 0x6634728093b0575dull},
     {"everything switched", "22:23:24", 6, 400,
      [](GameState& s) {
-         s.intRule[1] = 1;
-         s.intRule[2] = 1;
-         s.intRule[3] = 1;
-         s.intRule[14] = 1;
+         s.intRule[rule::kYoromekiGaeshi] = 1;
+         s.intRule[rule::kClubLegend] = 1;
+         s.intRule[rule::kJokerRequest] = 1;
+         s.intRule[rule::kNoTrumpBid] = 1;
          s.intInterval = 250;
      },
      0x1a3fec5daf38f316ull, 0xc0047101b1eaeaf2ull},

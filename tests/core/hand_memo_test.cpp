@@ -47,7 +47,7 @@ const Step kSteps[] = {
     {"a card not held", [](GameState& g) { EXPECT_FALSE(removeFromHand(g, kSeat, g.intTefuda[3][5])); }},
     {"the kitty taken in",
      [](GameState& g) {
-         for (int k = 0; k < 3; ++k) g.intTefuda[kSeat][10 + k] = g.intFu[11][k];
+         for (int k = 0; k < 3; ++k) g.intTefuda[kSeat][10 + k] = g.intFu[kFuKitty][k];
      }},
     {"every card played",
      [](GameState& g) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/lines.h"
 #include "core/trick.h"
 #include "support/table_fixture.h"
@@ -20,48 +22,49 @@ struct LineCase {
     int seat;
     const char* played;
     const char* balloons[5];  // nullptr: the balloon was not touched
-    int expression;           // of the seat, -1: unchanged
+    std::optional<Expression> expression;  // of the seat
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr const char* kKept = nullptr;
+constexpr std::optional<Expression> kUnchanged;
 
 const LineCase kLineCases[] = {
     {"seat 0 Mighty in the fourth trick", kHeart, 3, 299, "", 0, "SA",
-     {"マイティ革命！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, -1},
+     {"マイティ革命！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, kUnchanged},
     {"seat 0 Mighty in the second trick", kHeart, 1, 299, "", 0, "SA",
-     {"マイティングまちこ先生！", "ふるっ！！", "ふるっ！！", "ふるっ！！", "ふるっ！！"}, -1},
+     {"マイティングまちこ先生！", "ふるっ！！", "ふるっ！！", "ふるっ！！", "ふるっ！！"}, kUnchanged},
     {"seat 0 Mighty in the third trick", kHeart, 2, 299, "", 0, "SA",
      {"正式名オールマイティ！", "知ってます（きっぱり）", "知ってます（きっぱり）", "知ってます（きっぱり）",
-      "知ってます（きっぱり）"}, -1},
-    {"seat 2 Mighty", kHeart, 0, 299, "", 2, "SA", {kKept, kKept, "ハニーーー└|∵|┐（マイティ", kKept, kKept}, -1},
-    {"the Joker answering the club 3", kHeart, 0, 299, "C3", 4, "Jo", {kKept, kKept, kKept, kKept, "生まれてすみません"}, 2},
+      "知ってます（きっぱり）"}, kUnchanged},
+    {"seat 2 Mighty", kHeart, 0, 299, "", 2, "SA", {kKept, kKept, "ハニーーー└|∵|┐（マイティ", kKept, kKept}, kUnchanged},
+    {"the Joker answering the club 3", kHeart, 0, 299, "C3", 4, "Jo", {kKept, kKept, kKept, kKept, "生まれてすみません"}, Expression::Dismayed},
     {"seat 0 answering the club 3", kHeart, 0, 299, "C3 C5 C6 C7", 0, "Jo",
-     {"ぐはあっ！∑(ﾟ▽､ﾟ# （吐血）", kKept, kKept, kKept, kKept}, 2},
+     {"ぐはあっ！∑(ﾟ▽､ﾟ# （吐血）", kKept, kKept, kKept, kKept}, Expression::Dismayed},
     {"seat 0 Joker at an odd gauge", kHeart, 0, 299, "", 0, "Jo",
-     {"ばばチョップ！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, -1},
+     {"ばばチョップ！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, kUnchanged},
     {"seat 0 Joker at an even gauge", kHeart, 0, 300, "", 0, "Jo",
-     {"♪迫るぅ～ジョーカー！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, -1},
-    {"seat 1 Joker", kHeart, 0, 299, "", 1, "Jo", {kKept, "Joでちゅう☆", kKept, kKept, kKept}, -1},
+     {"♪迫るぅ～ジョーカー！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, kUnchanged},
+    {"seat 1 Joker", kHeart, 0, 299, "", 1, "Jo", {kKept, "Joでちゅう☆", kKept, kKept, kKept}, kUnchanged},
     {"seat 0 right bower, even trick", kHeart, 4, 299, "", 0, "HJ",
-     {"お前の正ジャ！！！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, -1},
+     {"お前の正ジャ！！！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, kUnchanged},
     {"seat 0 right bower, odd trick", kHeart, 5, 299, "", 0, "HJ",
-     {"正ジャの行進！！！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, -1},
-    {"seat 3 right bower", kClub, 0, 299, "", 3, "CJ", {kKept, kKept, kKept, "正Ｊよ！", kKept}, -1},
-    {"seat 4 left bower", kClub, 0, 299, "", 4, "SJ", {kKept, kKept, kKept, kKept, "裏ジャック！"}, -1},
+     {"正ジャの行進！！！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, kUnchanged},
+    {"seat 3 right bower", kClub, 0, 299, "", 3, "CJ", {kKept, kKept, kKept, "正Ｊよ！", kKept}, kUnchanged},
+    {"seat 4 left bower", kClub, 0, 299, "", 4, "SJ", {kKept, kKept, kKept, kKept, "裏ジャック！"}, kUnchanged},
     {"seat 0 left bower", kDiamond, 0, 299, "", 0, "HJ",
-     {"よせてあげる裏ジャ！！！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, -1},
-    {"seat 2 left bower", kSpade, 0, 299, "", 2, "CJ", {kKept, kKept, "ハーニニー└|∵|┐（裏Ｊ）", kKept, kKept}, -1},
+     {"よせてあげる裏ジャ！！！", "さぶっ！！", "さぶっ！！", "さぶっ！！", "さぶっ！！"}, kUnchanged},
+    {"seat 2 left bower", kSpade, 0, 299, "", 2, "CJ", {kKept, kKept, "ハーニニー└|∵|┐（裏Ｊ）", kKept, kKept}, kUnchanged},
     {"the heart Q: everybody", kClub, 0, 299, "", 3, "HQ",
-     {"ハートＱ！", "ハートＱ！", "ハートＱ！", "ハートＱ！", "ハートＱ！"}, -1},
-    {"seat 1 leads the club 3", kClub, 0, 299, "", 1, "C3", {kKept, "請求でモグタ", kKept, kKept, kKept}, -1},
+     {"ハートＱ！", "ハートＱ！", "ハートＱ！", "ハートＱ！", "ハートＱ！"}, kUnchanged},
+    {"seat 1 leads the club 3", kClub, 0, 299, "", 1, "C3", {kKept, "請求でモグタ", kKept, kKept, kKept}, kUnchanged},
     {"seat 0 leads the club 3", kClub, 0, 299, "", 0, "C3",
-     {"請求リットガード！！", "意味不明！！！", "意味不明！！！", "意味不明！！！", "意味不明！！！"}, -1},
+     {"請求リットガード！！", "意味不明！！！", "意味不明！！！", "意味不明！！！", "意味不明！！！"}, kUnchanged},
     {"the club 3 following says nothing and keeps the balloon", kClub, 0, 299, "D4", 3, "C3",
-     {kKept, kKept, kKept, kKept, kKept}, -1},
-    {"no bowers under no-trump: silence", kNoTrump, 0, 299, "", 2, "HJ", {kKept, kKept, "", kKept, kKept}, -1},
-    {"a plain card: silence", kHeart, 0, 299, "", 1, "D7", {kKept, "", kKept, kKept, kKept}, -1},
+     {kKept, kKept, kKept, kKept, kKept}, kUnchanged},
+    {"no bowers under no-trump: silence", kNoTrump, 0, 299, "", 2, "HJ", {kKept, kKept, "", kKept, kKept}, kUnchanged},
+    {"a plain card: silence", kHeart, 0, 299, "", 1, "D7", {kKept, "", kKept, kKept, kKept}, kUnchanged},
 };
 
 class Lines : public ::testing::TestWithParam<LineCase> {};
@@ -83,9 +86,7 @@ TEST_P(Lines, CommentSaysTheSeatsLine) {
     Comment(s, c.seat, card(c.played));
     for (int seat = 0; seat < 5; ++seat)
         EXPECT_EQ(s.view.seat[seat].comment, c.balloons[seat] ? c.balloons[seat] : "before") << "seat " << seat;
-    if (c.expression >= 0) {
-        EXPECT_EQ(s.view.seat[c.seat].expression, c.expression);
-    }
+    if (c.expression) EXPECT_EQ(s.view.seat[c.seat].expression, *c.expression);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lines, ::testing::ValuesIn(kLineCases),
@@ -134,7 +135,7 @@ TEST_P(WinnerLines, TheWinnerOfASpecialTrickSpeaks) {
     TurnSyohai(s, host);
     for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(s.view.seat[seat].comment, c.balloons[seat]) << "seat " << seat;
     if (c.dismayed) {
-        for (int seat = 1; seat < 5; ++seat) EXPECT_EQ(s.view.seat[seat].expression, 2) << seat;
+        for (int seat = 1; seat < 5; ++seat) EXPECT_EQ(s.view.seat[seat].expression, Expression::Dismayed) << seat;
     }
 }
 

@@ -31,16 +31,16 @@ void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 const RuleCase kRuleCases[] = {
     {"the defaults", "21:07:45", 1, 3000, nullptr},
     {"another time of day", "00:00:00", 7, 1500, nullptr},
-    {"club legend, biased deal", "10:00:01", 2, 1500, [](GameState& s) { s.intRule[2] = 1; }},
-    {"よろめき返し off", "13:14:15", 3, 1500, [](GameState& s) { s.intRule[1] = 1; }},
-    {"spade 3 calls the Joker", "16:17:18", 4, 1500, [](GameState& s) { s.intRule[3] = 1; }},
-    {"no-trump barred", "19:20:21", 5, 1500, [](GameState& s) { s.intRule[14] = 1; }},
+    {"club legend, biased deal", "10:00:01", 2, 1500, [](GameState& s) { s.intRule[rule::kClubLegend] = 1; }},
+    {"よろめき返し off", "13:14:15", 3, 1500, [](GameState& s) { s.intRule[rule::kYoromekiGaeshi] = 1; }},
+    {"spade 3 calls the Joker", "16:17:18", 4, 1500, [](GameState& s) { s.intRule[rule::kJokerRequest] = 1; }},
+    {"no-trump barred", "19:20:21", 5, 1500, [](GameState& s) { s.intRule[rule::kNoTrumpBid] = 1; }},
     {"everything switched", "22:23:24", 6, 1500,
      [](GameState& s) {
-         s.intRule[1] = 1;
-         s.intRule[2] = 1;
-         s.intRule[3] = 1;
-         s.intRule[14] = 1;
+         s.intRule[rule::kYoromekiGaeshi] = 1;
+         s.intRule[rule::kClubLegend] = 1;
+         s.intRule[rule::kJokerRequest] = 1;
+         s.intRule[rule::kNoTrumpBid] = 1;
          s.intInterval = 250;
      }},
 };

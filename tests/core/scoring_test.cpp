@@ -30,18 +30,18 @@ constexpr int kNapWin = 1 << 4, kAdjWin = 1 << 5, kAllyWin = 1 << 6, kPerfect = 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 const EndCase kEndCases[] = {
-    {"contract made exactly", 13, 2, false, {8, 3, 3, 2, 2}, 0, 2, "ナポレオン軍の勝利", 62, {kNapWin, kAdjWin, 0, 0, 0}},
-    {"one short: the allies win", 13, 2, false, {8, 3, 3, 2, 2}, 2, 2, "連合軍の勝利", 61, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
+    {"contract made exactly", 13, 2, false, {8, 3, 3, 2, 2}, 0, 2, "ナポレオン軍の勝利", sound::kLoseMusic, {kNapWin, kAdjWin, 0, 0, 0}},
+    {"one short: the allies win", 13, 2, false, {8, 3, 3, 2, 2}, 2, 2, "連合軍の勝利", sound::kWinMusic, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
     {"human adjutant on the winning side", 13, 1, false, {8, 3, 3, 2, 2}, 1, 2, "ナポレオン軍の勝利", 61,
      {kNapWin, kAdjWin, 0, 0, 0}},
-    {"human Napoleon loses", 16, 0, false, {8, 3, 3, 2, 2}, 1, 2, "連合軍の勝利", 62, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
+    {"human Napoleon loses", 16, 0, false, {8, 3, 3, 2, 2}, 1, 2, "連合軍の勝利", sound::kLoseMusic, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
     {"all twenty with the human on the side", 12, 1, false, {12, 6, 0, 0, 0}, 0, 2, "ナポレオン軍の勝利", 63,
      {kNapWin | kPerfect, kAdjWin | kPerfect, 0, 0, 0}},
     {"a solo Napoleon takes all twenty", 15, 0, true, {18, 0, 0, 0, 0}, 0, 2, "ナポレオン軍の勝利", 63,
      {kNapWin | kPerfect, 0, 0, 0, 0}},
     {"nobody at the table, Napoleon wins", 13, 5, false, {8, 3, 3, 2, 2}, 0, 2, "ナポレオン軍の勝利", 61,
      {kNapWin, kAdjWin, 0, 0, 0}},
-    {"nobody at the table, allies win", 13, 5, false, {4, 3, 3, 5, 3}, 2, 2, "連合軍の勝利", 61, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
+    {"nobody at the table, allies win", 13, 5, false, {4, 3, 3, 5, 3}, 2, 2, "連合軍の勝利", sound::kWinMusic, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
 };
 
 class EndOfGame : public ::testing::TestWithParam<EndCase> {};
@@ -67,7 +67,7 @@ TEST_P(EndOfGame, ResultMusicAndStatistics) {
     }
     s.intYakufuda[5] = static_cast<int16_t>(c.pot);
     s.intIchiban = static_cast<int16_t>(c.winner);
-    s.intPhase = 10;
+    s.intPhase = Phase::TrickComplete;
     s.timer1Enabled = true;
     RecordingHost host;
     collectTrick(s, host);
@@ -76,8 +76,8 @@ TEST_P(EndOfGame, ResultMusicAndStatistics) {
     EXPECT_EQ(s.intTurn, 10);
     EXPECT_FALSE(s.timer1Enabled);
     EXPECT_EQ(host.finishedCount, 1);
-    const int trickSound = s.view.seat[c.winner].roleCyan ? 1 : 2;
-    const std::vector<std::pair<int, int>> sounds = {{trickSound, c.pot}, {49, 1}, {c.music, 1}};
+    const int trickSound = s.view.seat[c.winner].roleCyan ? sound::kNapoleonSide : sound::kAlliedSide;
+    const std::vector<std::pair<int, int>> sounds = {{trickSound, c.pot}, {sound::kMusicStop, 1}, {c.music, 1}};
     EXPECT_EQ(host.sounds, sounds);
     EXPECT_EQ(maisu(s, 5) + maisu(s, 6), 20);
     for (int seat = 0; seat < 5; ++seat)
@@ -100,7 +100,7 @@ TEST(Collection, CountsTotalsAndClearsTheTable) {
     s.intYakufuda[1] = 4;
     setMaisu(s, 1, 4);
     s.intIchiban = 3;
-    s.intPhase = 10;
+    s.intPhase = Phase::TrickComplete;
     s.timer1Period = 1000;
     s.view.centreMessage = "切り札の最高位";
     s.view.seat[2].comment = "x";
@@ -108,7 +108,7 @@ TEST(Collection, CountsTotalsAndClearsTheTable) {
     s.view.kittyVisible = true;
     RecordingHost host;
     collectTrick(s, host);
-    EXPECT_EQ(host.sounds, (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(host.sounds, (std::vector<std::pair<int, int>>{{sound::kNapoleonSide, 3}}));
     EXPECT_EQ(s.intYakufuda[3], 5);
     EXPECT_EQ(s.view.seat[3].count, "5");
     EXPECT_EQ(s.view.napoleonTotal, "6");
@@ -118,7 +118,7 @@ TEST(Collection, CountsTotalsAndClearsTheTable) {
     EXPECT_EQ(s.intBafudaMaisu, 0);
     EXPECT_EQ(s.intTurn, 4);
     EXPECT_EQ(s.timer1Period, 500);
-    EXPECT_EQ(s.intPhase, 9);
+    EXPECT_EQ(s.intPhase, Phase::Playing);
     EXPECT_EQ(s.view.centreMessage, "");
     EXPECT_FALSE(s.view.kittyVisible);
     for (const auto& seat : s.view.seat) {
@@ -137,7 +137,7 @@ TEST(Collection, AnAlliedWinSoundsRenAndNoFaceCardNothing) {
         RecordingHost host;
         collectTrick(s, host);
         if (pot == 0) EXPECT_TRUE(host.sounds.empty());
-        else EXPECT_EQ(host.sounds, (std::vector<std::pair<int, int>>{{2, 2}}));
+        else EXPECT_EQ(host.sounds, (std::vector<std::pair<int, int>>{{sound::kAlliedSide, 2}}));
     }
 }
 
@@ -147,11 +147,11 @@ TEST(TrickStatistics, LeadsWonByTheAlliesAndTheNapoleonsCuts) {
     t.played(2, "D10 DK D2 H3 DA");  // seats 2, 3, 4, 0, 1
     GameState& s = t;
     trickStatistics(s, 3);
-    EXPECT_EQ(s.intHyoka[2][2], 1);
+    EXPECT_EQ(s.intHyoka[2][hyoka::kLeads], 1);
     trickStatistics(s, 0);
-    EXPECT_EQ(s.intHyoka[0][3], 2);  // seats 2 and 3 gave face cards; 4 gave a 2, 1 is the adjutant
+    EXPECT_EQ(s.intHyoka[0][hyoka::kCuts], 2);  // seats 2 and 3 gave face cards; 4 gave a 2, 1 is the adjutant
     trickStatistics(s, 1);
-    EXPECT_EQ(s.intHyoka[2][2], 1);
+    EXPECT_EQ(s.intHyoka[2][hyoka::kLeads], 1);
 }
 
 }  // namespace

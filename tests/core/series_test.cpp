@@ -9,7 +9,7 @@ using namespace tarvello;
 
 TEST(Series, TheLengthAndItsLastGame) {
     const struct {
-        int length;     // intRule[13]
+        int length;     // intRule[rule::kSeriesLength]
         int played;     // intGameCount: games finished before this one
         int counted;    // seriesLength
         bool lastGame;  // seriesEndsWithThisGame
@@ -20,7 +20,7 @@ TEST(Series, TheLengthAndItsLastGame) {
     };
     for (const auto& c : cases) {
         GameState s;
-        s.intRule[13] = static_cast<int16_t>(c.length);
+        s.intRule[rule::kSeriesLength] = static_cast<int16_t>(c.length);
         s.intGameCount = static_cast<int16_t>(c.played);
         EXPECT_EQ(seriesLength(s), c.counted) << c.length;
         EXPECT_EQ(seriesEndsWithThisGame(s), c.lastGame) << c.length << " after " << c.played;
@@ -37,7 +37,7 @@ TEST(Series, TheTableCountsTheGamesOfTheSeries) {
         GameState s;
         s.strTimeText = "10:20:30";
         tarvello::testing::defaultRulesNoHuman(s);
-        s.intRule[13] = static_cast<int16_t>(c.length);
+        s.intRule[rule::kSeriesLength] = static_cast<int16_t>(c.length);
         s.intGameCount = static_cast<int16_t>(c.played);
         tarvello::testing::RecordingHost host;
         GameOpenWithSettings(s, host);

@@ -67,10 +67,10 @@ TEST_P(TrickRules, TurnSyohaiFindsTheWinner) {
     EXPECT_EQ(s.intJunban, c.winner);
     EXPECT_EQ(s.view.centreMessage, c.shown);
     EXPECT_EQ(s.bSameSuit, c.sameSuit);
-    EXPECT_EQ(s.intPhase, 10);
+    EXPECT_EQ(s.intPhase, Phase::TrickComplete);
     EXPECT_EQ(s.intTurnWinner[c.trick], c.winner);
     for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(s.intFu[c.trick][seat], s.intBafuda[seat]);
-    EXPECT_EQ(s.view.seat[c.winner].expression, 1);
+    EXPECT_EQ(s.view.seat[c.winner].expression, Expression::Pleased);
     EXPECT_TRUE(s.timer1Enabled);
 }
 
@@ -263,7 +263,7 @@ TEST_F(ComputerCard, TheAdjutantCardRevealsWithItsSound) {
     EXPECT_EQ(s.view.seat[1].role, "連");
     EXPECT_EQ(s.intYakusyoku[2], kAdjutantRevealed);
     EXPECT_EQ(s.bFukukanHakkaku, 1);
-    EXPECT_EQ((host.sounds), (std::vector<std::pair<int, int>>{{0, 1}, {3, 1}}));
+    EXPECT_EQ((host.sounds), (std::vector<std::pair<int, int>>{{sound::kCard, 1}, {sound::kReveal, 1}}));
     EXPECT_EQ(s.intSuitMaisu[2][kClub], 1);
     EXPECT_EQ(s.intYakufuda[5], 1);
     EXPECT_EQ(s.intIchiban, 2);
@@ -287,7 +287,7 @@ TEST_F(ComputerCard, TheFifthCardDoublesTheTimerAndResolves) {
     s.intJunban = 0;
     BafudaHyoji(s, host, 0, card("D5"));
     EXPECT_EQ(s.timer1Period, 1000);
-    EXPECT_EQ(s.intPhase, 10);
+    EXPECT_EQ(s.intPhase, Phase::TrickComplete);
     EXPECT_EQ(s.intIchiban, 2);
     EXPECT_TRUE(s.timer1Enabled);
 }

@@ -26,7 +26,7 @@ std::string whyIllegal(const GameState& s, int seat, int card) {
     if (card < 0 || card > kJoker || !holds(s, seat, card)) return "not in the hand";
     if (s.intBafudaMaisu == 0) return {};
     const bool joker = holds(s, seat, kJoker);
-    if (s.intBafuda[s.intDaifudaPlayer] == jokerRequestCard(s.intRule[3]) && joker)
+    if (s.intBafuda[s.intDaifudaPlayer] == jokerRequestCard(s.intRule[rule::kJokerRequest]) && joker)
         return card == kJoker ? std::string{} : "the Joker was requested";
     const int d = s.intDaifudaSuit;
     const bool canFollow =

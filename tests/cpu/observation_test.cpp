@@ -32,7 +32,7 @@ GameState gameUntil(uint32_t seed, const std::function<bool(const GameState&)>& 
     s.strTimeText = "12:34:56";
     MenuReset(s);
     testing::defaultRulesNoHuman(s);
-    s.intRule[3] = static_cast<int16_t>(jokerRequest);
+    s.intRule[rule::kJokerRequest] = static_cast<int16_t>(jokerRequest);
     QuietHost host;
     GameOpenWithSettings(s, host);
     for (int tick = 0; tick < 5000 && !host.finished && !stop(s); ++tick) onTimer1(s, host);
@@ -40,7 +40,7 @@ GameState gameUntil(uint32_t seed, const std::function<bool(const GameState&)>& 
 }
 
 bool midTrick(const GameState& s, int trick, int down) {
-    return s.intPhase == 9 && s.intTurn == trick && s.intBafudaMaisu == down;
+    return s.intPhase == Phase::Playing && s.intTurn == trick && s.intBafudaMaisu == down;
 }
 
 // Moves card a from seat p's hand and card b from seat q's into each
@@ -81,12 +81,12 @@ TEST(Observation, DoesNotChangeWhenOnlyHiddenCardsDo) {
         EXPECT_EQ(observe(a, me, Decision::Card), observe(b, me, Decision::Card)) << "seed " << seed;
         // A face-down discard traded for a plain card of another hand is
         // just as hidden.
-        const int hidden = a.intFu[12][0];
+        const int hidden = a.intFu[kFuDiscards][0];
         const uint64_t plain = handBits(a, p) & ~bitsOf("CT CJ CQ CK CA DT DJ DQ DK DA HT HJ HQ HK HA ST SJ SQ SK SA");
         if (me != a.intNapoleon && !isFaceCard(static_cast<Card>(hidden)) && plain != 0) {
             const int z = std::countr_zero(plain);
             GameState c = a;
-            c.intFu[12][0] = static_cast<int16_t>(z);
+            c.intFu[kFuDiscards][0] = static_cast<int16_t>(z);
             for (auto& slot : c.intTefuda[p])
                 if (slot == z) slot = static_cast<int16_t>(hidden);
             sortSeat(c, p);
@@ -102,15 +102,15 @@ TEST(Observation, DoesNotChangeWhenOnlyHiddenCardsDo) {
 }
 
 TEST(Observation, InBiddingSeesOnlyTheTenDealtCards) {
-    GameState a = gameUntil(5, [](const GameState& s) { return s.intPhase == 0 && s.intJunban == 2; });
+    GameState a = gameUntil(5, [](const GameState& s) { return s.intPhase == Phase::Bidding && s.intJunban == 2; });
     GameState b = a;
     // The kitty and another seat's hand trade a card.
-    const int kittyCard = a.intFu[11][0];
+    const int kittyCard = a.intFu[kFuKitty][0];
     int other = 0;
     ASSERT_TRUE(someCard(a, 4, other));
     for (auto& slot : b.intTefuda[4])
         if (slot == other) slot = static_cast<int16_t>(kittyCard);
-    b.intFu[11][0] = static_cast<int16_t>(other);
+    b.intFu[kFuKitty][0] = static_cast<int16_t>(other);
     const Observation o = observe(a, 2, Decision::Bid);
     EXPECT_EQ(o, observe(b, 2, Decision::Bid));
     EXPECT_EQ(hand_detail::bitCount(o.hand), 10);
@@ -352,7 +352,7 @@ TEST(DealSampler, FitsEveryObservationOfRealGames) {
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         GameState s = gameUntil(
             seed, [&](const GameState& g) { return midTrick(g, 6 + seed % 4, seed % 5); }, seed % 2);
-        if (s.intPhase != 9) continue;
+        if (s.intPhase != Phase::Playing) continue;
         const Observation o = observe(s, s.intJunban, Decision::Card);
         // The real deal is one that fits: every seat's actual hand avoids
         // the cards it has shown it cannot hold.

@@ -27,8 +27,8 @@ public:
 
         static constexpr int16_t kTrumps[] = {kClub, kDiamond, kHeart, kSpade, kNoTrump};
         s.intSengenSuit = kTrumps[pick(5)];
-        s.intRule[1] = static_cast<int16_t>(pick(2));
-        s.intRule[3] = static_cast<int16_t>(pick(2));
+        s.intRule[rule::kYoromekiGaeshi] = static_cast<int16_t>(pick(2));
+        s.intRule[rule::kJokerRequest] = static_cast<int16_t>(pick(2));
         s.bNetPlay = pick(10) == 0;
         const int napoleon = pick(5);
         s.intNapoleon = static_cast<int16_t>(napoleon);

@@ -65,9 +65,9 @@ TEST(StrongPlayer, EveryDecisionIsLegalAtEveryRuleOption) {
 TEST(StrongPlayer, SameSeedSameDecisionWhateverTheHiddenCards) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         GameState a = gameUntil(seed, [&](const GameState& s) {
-            return s.intPhase == 9 && s.intTurn == static_cast<int>(seed % 8) && s.intBafudaMaisu == 2;
+            return s.intPhase == Phase::Playing && s.intTurn == static_cast<int>(seed % 8) && s.intBafudaMaisu == 2;
         });
-        if (a.intPhase != 9) continue;
+        if (a.intPhase != Phase::Playing) continue;
         const int me = a.intJunban;
         const int p = (me + 1) % 5, q = (me + 2) % 5;
         const int x = std::countr_zero(handBits(a, p)), y = std::countr_zero(handBits(a, q));
@@ -90,9 +90,9 @@ TEST(StrongPlayer, FindsTheCardThatWinsTheLastTricks) {
     int positions = 0;
     for (uint32_t seed = 1; seed <= 400 && positions < 6; ++seed) {
         GameState s = gameUntil(seed, [](const GameState& g) {
-            return g.intPhase == 9 && g.intTurn == 8 && g.intBafudaMaisu == 4;
+            return g.intPhase == Phase::Playing && g.intTurn == 8 && g.intBafudaMaisu == 4;
         });
-        if (s.intPhase != 9 || s.intTurn != 8) continue;
+        if (s.intPhase != Phase::Playing || s.intTurn != 8) continue;
         const int me = s.intJunban;
         const Observation o = observe(s, me, Decision::Card);
         SearchRandom random(seed);

@@ -52,7 +52,7 @@ TEST(TrickRatingMemo, AnswersAsAFreshRatingWhateverHappenedSince) {
         {"the first trick", [](GameState& s) { s.intTurn = 0; }},
         {"the lead suit named anew", [](GameState& s) { s.intDaifudaSuit = kDiamond; }},
         {"the trump changed", [](GameState& s) { s.intSengenSuit = kNoTrump; }},
-        {"よろめき返し switched off", [](GameState& s) { s.intRule[1] = 1; }},
+        {"よろめき返し switched off", [](GameState& s) { s.intRule[rule::kYoromekiGaeshi] = 1; }},
         {"a network game", [](GameState& s) { s.bNetPlay = true; }},
         {"the same-two flag changed by hand", [](GameState& s) { s.bSameSuit = 1 - s.bSameSuit; }},
         {"another seat asks", [](GameState& s) { s.intJunban = 4; }},

@@ -7,7 +7,7 @@ namespace {
 
 TableGame biddingAt(int highest, int rule14 = 0) {
     TableGame n;
-    n.g.intRule[14] = static_cast<int16_t>(rule14);
+    n.g.intRule[rule::kNoTrumpBid] = static_cast<int16_t>(rule14);
     openTable(n, 0);
     n.strJokyo = NetStatus::Bidding;
     n.intSaikoSengen = static_cast<int16_t>(highest);
@@ -185,7 +185,7 @@ TEST(NetBidding, BidsASeatMayNotMakeAreIgnored) {
         EXPECT_EQ(n.intRirekiCount, 1);
     }
     TableGame forbidden = dealtTable(0, dealOrder({}));
-    forbidden.g.intRule[14] = 1;
+    forbidden.g.intRule[rule::kNoTrumpBid] = 1;
     EXPECT_FALSE(applyBid(forbidden, 0, bidValue(12, 4))) << "no trump forbidden by the rules";
     EXPECT_TRUE(applyBid(forbidden, 0, bidValue(12, 3)));
 }

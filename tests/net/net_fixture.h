@@ -105,8 +105,8 @@ public:
             TableGame& n = machine_[m];
             n.g.random = UniformSource(seed);
             n.g.strTimeText = time;
-            n.g.intRule[2] = static_cast<int16_t>(rule2);
-            n.g.intRule[14] = static_cast<int16_t>(rule14);
+            n.g.intRule[rule::kClubLegend] = static_cast<int16_t>(rule2);
+            n.g.intRule[rule::kNoTrumpBid] = static_cast<int16_t>(rule14);
             openTable(n, m);
             n.strJokyo = NetStatus::Waiting;
         }

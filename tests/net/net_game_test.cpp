@@ -8,7 +8,7 @@ using namespace tarvello::net_testing;
 TEST(NetDeal, EveryCardOnceAndTheHandsFromTheirPositions) {
     for (int rule2 : {0, 1}) {
         TableGame n;
-        n.g.intRule[2] = static_cast<int16_t>(rule2);
+        n.g.intRule[rule::kClubLegend] = static_cast<int16_t>(rule2);
         n.g.strTimeText = "21:07:45";
         openTable(n, 0);
         startGame(n);
@@ -20,7 +20,7 @@ TEST(NetDeal, EveryCardOnceAndTheHandsFromTheirPositions) {
         EXPECT_EQ(*seen.rbegin(), 52);
         for (int seat = 0; seat < 5; ++seat)
             for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(n.g.intTefuda[seat][slot], n.intHaifuJun[seat * 10 + slot]);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(n.g.intFu[11][k], n.intHaifuJun[50 + k]);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(n.g.intFu[kFuKitty][k], n.intHaifuJun[50 + k]);
     }
 }
 
@@ -28,7 +28,7 @@ TEST(NetDeal, TheClubLegendDrawsTheKittyFromTheLowCards) {
     // The spread of "21:07:45" is 21 + 70 + 4500 = 4591, plus k = the games
     // dealt so far mod 6. The legend applies when that is not a multiple of 3.
     TableGame n;
-    n.g.intRule[2] = 1;
+    n.g.intRule[rule::kClubLegend] = 1;
     n.g.strTimeText = "21:07:45";
     openTable(n, 0);
     int legendDeals = 0;

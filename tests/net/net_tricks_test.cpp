@@ -24,7 +24,7 @@ TrickResult resolve(const TrickCase& c) {
     n.strJokyo = NetStatus::TrickDecision;
     n.g.intSengenSuit = static_cast<int16_t>(c.trump);
     n.g.intTurn = static_cast<int16_t>(c.trick);
-    n.g.intRule[1] = static_cast<int16_t>(c.rule1);
+    n.g.intRule[rule::kYoromekiGaeshi] = static_cast<int16_t>(c.rule1);
     n.intFusefuda[0] = card("C4");
     n.intFusefuda[1] = card("C5");
     n.intFusefuda[2] = card("C6");
@@ -136,7 +136,7 @@ TEST(NetHandClick, FollowSuitAndTheJokerRequest) {
     // With "Jo請求" on the spade 3 the club 3 is an ordinary lead: clubs
     // must be followed, the Joker may be played at any time.
     TableGame spade = heartsTable(1);
-    spade.g.intRule[3] = 1;
+    spade.g.intRule[rule::kJokerRequest] = 1;
     play(spade, "C3");
     EXPECT_TRUE(acceptsCard(spade, 0, 1, card("C4")));
     EXPECT_TRUE(acceptsCard(spade, 0, 1, tarvello::kJoker));

@@ -152,7 +152,7 @@ TEST_F(NetWindowTest, HostAndTwoClientsJoinOverLoopback) {
     }
     EXPECT_TRUE(logHas(a, q("接続できました")));
     EXPECT_TRUE(logHas(h, q("新しい入室者が来ました。")));
-    EXPECT_EQ(b->session().state().game.g.intRule[6], state.intRule[6]);
+    EXPECT_EQ(b->session().state().game.g.intRule[rule::kAlliedWinPoints], state.intRule[rule::kAlliedWinPoints]);
 
     // Chat typed on one client shows everywhere.
     auto* chat = child<QLineEdit>(a, "tChat");
@@ -162,15 +162,15 @@ TEST_F(NetWindowTest, HostAndTwoClientsJoinOverLoopback) {
     for (NetWindow* w : {h, a, b}) EXPECT_TRUE(waitUntil([&] { return logHas(w, q("Aki > こんにちは")); }));
 
     // The host's rules reach the clients when its rule window sets them.
-    h->session().state().game.g.intRule[2] = 1;
+    h->session().state().game.g.intRule[rule::kClubLegend] = 1;
     h->openRules();
     QWidget* rules = topLevel("fConfig");
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(child<QPushButton>(rules, "Command1")->text(), q("ルール設定"));
     child<QLineEdit>(rules, "Text3")->setText(q("120"));
     child<QPushButton>(rules, "Command1")->click();
-    EXPECT_TRUE(waitUntil([&] { return b->session().state().game.g.intRule[4] == 120; }));
-    EXPECT_EQ(b->session().state().game.g.intRule[2], 1);
+    EXPECT_TRUE(waitUntil([&] { return b->session().state().game.g.intRule[rule::kNapoleonWinPoints] == 120; }));
+    EXPECT_EQ(b->session().state().game.g.intRule[rule::kClubLegend], 1);
 
     // A client that leaves hands its seat to the computer and frees its port.
     a->close();

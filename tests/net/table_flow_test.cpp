@@ -73,7 +73,7 @@ TEST(TableFlow, NamesAndChatStayApartWithPausesOff) {
     t.hostUp();
     t.join(t.client(0), q("Aki"));
     EXPECT_EQ(t.client(0).state().names[2], q("Aki"));
-    EXPECT_EQ(t.client(0).state().game.g.intRule[4], 100);
+    EXPECT_EQ(t.client(0).state().game.g.intRule[rule::kNapoleonWinPoints], 100);
 
     t.host->chat(q("yo"), t.now);
     t.host->setSetTimes(1);
@@ -382,8 +382,8 @@ TEST(TableFlow, ReloadOnlyBetweenGames) {
 
 TEST(TableFlow, RulesAreClampedOnTheWayAndCheckedOnArrival) {
     Wiring t(1);
-    t.host->state().game.g.intRule[4] = 20000;
-    t.host->state().game.g.intRule[8] = -3;
+    t.host->state().game.g.intRule[rule::kNapoleonWinPoints] = 20000;
+    t.host->state().game.g.intRule[rule::kLeadPoints] = -3;
     t.hostUp();
     t.join(t.client(0), q("Aki"));
     const int16_t* r = t.client(0).state().game.g.intRule;
@@ -397,14 +397,14 @@ TEST(TableFlow, RulesAreClampedOnTheWayAndCheckedOnArrival) {
     EXPECT_EQ(r[4], 100);
 
     // The rule window's "ルール設定": 100 ms, then one copy to each person.
-    t.host->state().game.g.intRule[2] = 1;
+    t.host->state().game.g.intRule[rule::kClubLegend] = 1;
     t.sent.clear();
     t.host->rulesSet(t.now);
     t.run(99);
     EXPECT_TRUE(t.sent.empty());
     t.run(1);
     EXPECT_EQ(t.sentTo(2).size(), 1u);
-    EXPECT_EQ(t.client(0).state().game.g.intRule[2], 1);
+    EXPECT_EQ(t.client(0).state().game.g.intRule[rule::kClubLegend], 1);
 }
 
 TEST(TableFlow, DebugDisplaysHideTheDeal) {

@@ -15,7 +15,7 @@ namespace {
 
 class ChooserTest : public RecordToolsTest {
 protected:
-    QWidget* openChooser(int16_t phase) {
+    QWidget* openChooser(Phase phase) {
         state.intPhase = phase;
         return app->open(WindowId::RecordChooser);
     }
@@ -34,7 +34,7 @@ TEST_F(ChooserTest, ListsOnlyRecordsAndShowsTheChosenPath) {
     writeRecord(QStringLiteral("a.npf"), fixtures::heartGame());
     writeFileAtomic(path(QStringLiteral("note.txt")), "x");
     QDir(dir.path()).mkdir(QStringLiteral("older"));
-    QWidget* chooser = openChooser(50);
+    QWidget* chooser = openChooser(Phase::Replay);
 
     auto* files = child<QListWidget>(chooser, QStringLiteral("File1"));
     ASSERT_EQ(files->count(), 2);
@@ -57,7 +57,7 @@ TEST_F(ChooserTest, ListsOnlyRecordsAndShowsTheChosenPath) {
 }
 
 TEST_F(ChooserTest, OkWithoutAFileReportsTheLoadFailureAndStaysOpen) {
-    for (const int16_t phase : {50, 51, 53}) {
+    for (const Phase phase : {Phase::Replay, Phase::RecordToText, Phase::SameDeal}) {
         boxes.texts.clear();
         QWidget* chooser = openChooser(phase);
         click(chooser, QStringLiteral("Command1"));
@@ -73,7 +73,7 @@ TEST_F(ChooserTest, OkWithoutAFileReportsTheLoadFailureAndStaysOpen) {
 
 TEST_F(ChooserTest, SameDealPlayOpensTheGameWithTheRecordsDealtHands) {
     writeRecord(QStringLiteral("deal.npf"), tarvello::testing::dealtRecord());
-    QWidget* chooser = openChooser(53);
+    QWidget* chooser = openChooser(Phase::SameDeal);
     choose(chooser, QStringLiteral("deal.npf"));
     click(chooser, QStringLiteral("Command1"));
     flush();
@@ -112,7 +112,7 @@ TEST_F(ChooserTest, SameDealPlayRefusesRecordsThatCannotBeDealt) {
     for (const auto& c : cases) {
         boxes.texts.clear();
         writeRecord(QString::fromLatin1(c.file), c.record);
-        QWidget* chooser = openChooser(53);
+        QWidget* chooser = openChooser(Phase::SameDeal);
         choose(chooser, QString::fromLatin1(c.file));
         click(chooser, QStringLiteral("Command1"));
         EXPECT_EQ(boxes.texts, QStringList{c.message}) << c.file;
@@ -127,7 +127,7 @@ TEST_F(ChooserTest, SameDealPlayRefusesRecordsThatCannotBeDealt) {
 
 TEST_F(ChooserTest, TextConversionTakesTheLoadedRecord) {
     writeRecord(QStringLiteral("heart.npf"), fixtures::heartGame());
-    QWidget* chooser = openChooser(51);
+    QWidget* chooser = openChooser(Phase::RecordToText);
     choose(chooser, QStringLiteral("heart.npf"));
     click(chooser, QStringLiteral("Command1"));
     flush();
@@ -137,7 +137,7 @@ TEST_F(ChooserTest, TextConversionTakesTheLoadedRecord) {
 }
 
 TEST_F(ChooserTest, CancelGoesBackToTheMenu) {
-    QWidget* chooser = openChooser(50);
+    QWidget* chooser = openChooser(Phase::Replay);
     click(chooser, QStringLiteral("Command2"));
     flush();
     EXPECT_EQ(app->find(WindowId::RecordChooser), nullptr);

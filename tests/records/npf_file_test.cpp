@@ -23,7 +23,7 @@ GameState busyState() {
     putRecord(s, fixtures::noTrumpSolo());
     s.intFu[13][0] = 7;
     s.intTurn = 10;
-    s.intPhase = 51;
+    s.intPhase = Phase::RecordToText;
     return s;
 }
 
@@ -149,13 +149,13 @@ TEST(RecordFile, KeepsTheCellsOutsideTheRecord) {
     ASSERT_TRUE(FuLoad(s, dir.filePath("a.npf")));
     EXPECT_EQ(recordOf(s), fixtures::heartGame());
     EXPECT_EQ(s.intFu[13][0], 7);
-    EXPECT_EQ(s.intPhase, 51);
+    EXPECT_EQ(s.intPhase, Phase::RecordToText);
 }
 
 TEST(RecordFile, KittyIsKnownUnlessAllThreeCellsAreZero) {
     GameState s;
     EXPECT_FALSE(FuHasYamafuda(s));
-    s.intFu[11][2] = 5;
+    s.intFu[kFuKitty][2] = 5;
     EXPECT_TRUE(FuHasYamafuda(s));
     EXPECT_FALSE(FuHasYamafuda(fixtures::noTrumpSolo()));
     EXPECT_TRUE(FuHasYamafuda(fixtures::heartGame()));

@@ -14,7 +14,7 @@ class RecordToTextTest : public RecordToolsTest {
 protected:
     QWidget* openWith(const NpfRecord& r) {
         putRecord(state, r);
-        state.intPhase = 51;
+        state.intPhase = Phase::RecordToText;
         return app->open(WindowId::RecordToText);
     }
 

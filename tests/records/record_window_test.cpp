@@ -194,8 +194,8 @@ TEST_F(RecordWindowTest, ADamagedResultsFileIsKeptAndThePlayerToldOnce) {
 }
 
 TEST_F(RecordWindowTest, AFixedSeriesEndsWithTheResultsWindow) {
-    s.intRule[13] = 3;
-    s.intRule[4] = 10;  // points for a Napoleon win
+    s.intRule[rule::kSeriesLength] = 3;
+    s.intRule[rule::kNapoleonWinPoints] = 10;  // points for a Napoleon win
     // The human (seat 1) is Napoleon and wins the first two games, then
     // loses the third as an allied seat.
     FinishedGame won;
@@ -206,7 +206,7 @@ TEST_F(RecordWindowTest, AFixedSeriesEndsWithTheResultsWindow) {
     const FinishedGame games[] = {won, won, lost};
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
-        if (n < 2) s.intHyoka[1][4] += 1;  // what the table counts for a Napoleon win
+        if (n < 2) s.intHyoka[1][hyoka::kNapoleonWins] += 1;  // what the table counts for a Napoleon win
         QWidget* w = finishGame(games[n]);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(s.intGameCount, n + 1);
@@ -333,16 +333,16 @@ TEST_F(RecordWindowTest, AnEmptyFileNameIsAFileErrorNotAnOverwrite) {
 }
 
 TEST_F(RecordWindowTest, ANegativeSeriesLengthNeverEndsTheSeries) {
-    s.intRule[13] = -1;
+    s.intRule[rule::kSeriesLength] = -1;
     QWidget* w = finishGame(FinishedGame{});
     EXPECT_TRUE(control<QPushButton>(w, "Command2")->isEnabled());
     EXPECT_FALSE(isOpen(ui::WindowId::SeriesResults));
 }
 
 TEST_F(RecordWindowTest, NextGameResetsTheGameAndOpensTheTable) {
-    s.intRule[13] = 5;
+    s.intRule[rule::kSeriesLength] = 5;
     QWidget* w = finishGame(FinishedGame{});
-    s.intHyoka[1][4] = 1;
+    s.intHyoka[1][hyoka::kNapoleonWins] = 1;
     control<QPushButton>(w, "Command2")->click();
     settle();
     EXPECT_EQ(gamesOpened, 2);
@@ -351,7 +351,7 @@ TEST_F(RecordWindowTest, NextGameResetsTheGameAndOpensTheTable) {
     EXPECT_EQ(s.intSengenMaisu, 0);
     EXPECT_EQ(s.intTurnWinner[9], 0);
     EXPECT_EQ(s.intGameCount, 1);
-    EXPECT_EQ(s.intHyoka[1][4], 1);
+    EXPECT_EQ(s.intHyoka[1][hyoka::kNapoleonWins], 1);
     EXPECT_EQ(s.intSupport[0][1], 4);
 }
 
@@ -379,7 +379,7 @@ TEST_F(RecordWindowTest, ClosingFromTheWindowManagerIsGameEndAskedWhileUnsaved) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s.intRule[13] = 1;
+        s.intRule[rule::kSeriesLength] = 1;
         QPointer<QWidget> w = finishGame(FinishedGame{});
         settle();
         ASSERT_TRUE(isOpen(ui::WindowId::SeriesResults));
@@ -401,7 +401,7 @@ TEST_F(RecordWindowTest, ClosingFromTheWindowManagerIsGameEndAskedWhileUnsaved) 
 
 TEST_F(RecordWindowTest, BesideTheReplayItClosesAlone) {
     putRecord(s, recordOf(FinishedGame{}.build()));
-    s.intPhase = 50;
+    s.intPhase = Phase::Replay;
     QWidget* w = app.open(ui::WindowId::RecordWindow);
     closeFromWindowManager(w);
     EXPECT_FALSE(isOpen(ui::WindowId::RecordWindow));
@@ -413,8 +413,8 @@ TEST_F(RecordWindowTest, BesideTheReplayItOnlyShowsTheRecord) {
     FinishedGame g;
     GameState loaded = g.build();
     putRecord(s, recordOf(loaded));
-    for (int k = 0; k < 3; ++k) s.intFu[11][k] = 0;  // a typed-in record knows no kitty
-    s.intPhase = 50;
+    for (int k = 0; k < 3; ++k) s.intFu[kFuKitty][k] = 0;  // a typed-in record knows no kitty
+    s.intPhase = Phase::Replay;
     s.intPlayerSeat = 1;
     QWidget* w = app.open(ui::WindowId::RecordWindow);
     ASSERT_NE(w, nullptr);

@@ -83,7 +83,7 @@ TEST(Replay, StepsThroughAWholeGameInFiftyOneClicks) {
             }
             // The winner's face changes when the fifth card is down.
             if (s.intBafudaMaisu == 5) {
-                EXPECT_EQ(v.seat[r.winners[s.intTurn]].expression, 1);
+                EXPECT_EQ(v.seat[r.winners[s.intTurn]].expression, Expression::Pleased);
             }
         }
         EXPECT_EQ(clicks, 51);

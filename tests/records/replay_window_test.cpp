@@ -18,7 +18,7 @@ protected:
     // Loads the record through the chooser, as "リプレイ" does.
     QWidget* openReplay(const NpfRecord& r) {
         writeRecord(QStringLiteral("game.npf"), r);
-        state.intPhase = 50;
+        state.intPhase = Phase::Replay;
         QWidget* chooser = app->open(WindowId::RecordChooser);
         auto* files = child<QListWidget>(chooser, QStringLiteral("File1"));
         files->setCurrentRow(0);

@@ -39,8 +39,8 @@ PlayedDeal playDeal(const char* time, int napoleon, std::vector<int> discard) {
             hands[seat].push_back(s.intTefuda[seat][slot]);
         }
     for (int k = 0; k < 3; ++k) {
-        d.kitty[k] = s.intFu[11][k];
-        hands[napoleon].push_back(s.intFu[11][k]);
+        d.kitty[k] = s.intFu[kFuKitty][k];
+        hands[napoleon].push_back(s.intFu[kFuKitty][k]);
     }
     std::vector<int16_t>& nap = hands[napoleon];
     for (int k = 0; k < 3; ++k) d.record.discards[k] = nap[discard[k]];

@@ -76,12 +76,12 @@ TEST_F(ConfigFileTest, GameReadPutsEveryFieldInItsPlace) {
     EXPECT_EQ(s.strConfig[0], "ドルメ");
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(s.intRule[i], 1) << i;
     for (int i = 4; i <= 10; ++i) EXPECT_EQ(s.intRule[i], 7 + i) << i;
-    EXPECT_EQ(s.intRule[11], 3);
+    EXPECT_EQ(s.intRule[rule::kSeat], 3);
     EXPECT_EQ(s.intPlayerSeat, 2);
     EXPECT_EQ(s.intInterval, 750);
-    EXPECT_EQ(s.intRule[12], 0) << "the game keeps the speed in intInterval";
-    EXPECT_EQ(s.intRule[13], 4);
-    EXPECT_EQ(s.intRule[14], 1);
+    EXPECT_EQ(s.intRule[rule::kSpeed], 0) << "the game keeps the speed in intInterval";
+    EXPECT_EQ(s.intRule[rule::kSeriesLength], 4);
+    EXPECT_EQ(s.intRule[rule::kNoTrumpBid], 1);
 }
 
 TEST_F(ConfigFileTest, SeatSettingZeroMeansNoHuman) {
@@ -135,21 +135,21 @@ TEST_F(ConfigFileTest, BrokenFilesGiveTheDefaultsAndKeepWhatWasReadBefore) {
         EXPECT_EQ(ReadConfigFile(path()).fields, c.fieldsRead);
 
         GameState s;
-        s.intRule[2] = 7;
-        s.intRule[13] = 3;
-        s.intRule[14] = 1;
+        s.intRule[rule::kClubLegend] = 7;
+        s.intRule[rule::kSeriesLength] = 3;
+        s.intRule[rule::kNoTrumpBid] = 1;
         s.intInterval = 250;
         LoadConfigForGame(s, path());
         EXPECT_EQ(s.strConfig[0], "ルル＝ララ");
         EXPECT_EQ(s.intInterval, 500);
-        EXPECT_EQ(s.intRule[11], 1);
+        EXPECT_EQ(s.intRule[rule::kSeat], 1);
         EXPECT_EQ(s.intPlayerSeat, 0);
         const int16_t points[7] = {100, 100, 75, 75, 5, 10, 100};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(s.intRule[4 + i], points[i]);
-        EXPECT_EQ(s.intRule[0], c.fieldsRead > 1 ? 1 : 0);
-        EXPECT_EQ(s.intRule[2], c.rule2);
-        EXPECT_EQ(s.intRule[13], c.laterFieldsRead ? 0 : 3);
-        EXPECT_EQ(s.intRule[14], c.laterFieldsRead ? 0 : 1);
+        EXPECT_EQ(s.intRule[rule::kMusic], c.fieldsRead > 1 ? 1 : 0);
+        EXPECT_EQ(s.intRule[rule::kClubLegend], c.rule2);
+        EXPECT_EQ(s.intRule[rule::kSeriesLength], c.laterFieldsRead ? 0 : 3);
+        EXPECT_EQ(s.intRule[rule::kNoTrumpBid], c.laterFieldsRead ? 0 : 1);
     }
 }
 
@@ -185,16 +185,16 @@ TEST_F(ConfigFileTest, SeatAndSpeedNoGameCanUseReadAsTheDefaults) {
         writeBytes(QByteArray("\"P\",0,0,0,0,1,2,3,4,5,6,7,") + c.seatAndSpeed + ",2,0\r\n");
         GameState s;
         LoadConfigForGame(s, path());
-        EXPECT_EQ(s.intRule[11], c.seatSetting);
+        EXPECT_EQ(s.intRule[rule::kSeat], c.seatSetting);
         EXPECT_EQ(s.intInterval, c.interval);
         EXPECT_EQ(s.strConfig[0], "P") << "the rest of the file still counts";
-        EXPECT_EQ(s.intRule[4], 1);
-        EXPECT_EQ(s.intRule[13], 2);
+        EXPECT_EQ(s.intRule[rule::kNapoleonWinPoints], 1);
+        EXPECT_EQ(s.intRule[rule::kSeriesLength], 2);
 
         GameState w;
         EXPECT_TRUE(LoadConfigForSettings(w, path()));
-        EXPECT_EQ(w.intRule[11], c.seatSetting);
-        EXPECT_EQ(w.intRule[12], c.interval);
+        EXPECT_EQ(w.intRule[rule::kSeat], c.seatSetting);
+        EXPECT_EQ(w.intRule[rule::kSpeed], c.interval);
     }
 }
 
@@ -215,18 +215,18 @@ TEST_F(ConfigFileTest, SettingsReadKeepsTheSpeedInTheRulesAndFallsBackTo500) {
     GameState s;
     EXPECT_TRUE(LoadConfigForSettings(s, path()));
     EXPECT_EQ(s.strConfig[0], "S");
-    EXPECT_EQ(s.intRule[12], 750);
-    EXPECT_EQ(s.intRule[13], 6);
+    EXPECT_EQ(s.intRule[rule::kSpeed], 750);
+    EXPECT_EQ(s.intRule[rule::kSeriesLength], 6);
     EXPECT_EQ(s.intInterval, 0);
 
     writeBytes("\"T\",1,1,1");
     GameState t;
-    t.intRule[12] = 250;
+    t.intRule[rule::kSpeed] = 250;
     EXPECT_FALSE(LoadConfigForSettings(t, path()));
     EXPECT_EQ(t.strConfig[0], "T");
-    EXPECT_EQ(t.intRule[2], 1);
-    EXPECT_EQ(t.intRule[12], 500);
-    EXPECT_EQ(t.intRule[4], 0) << "the settings read applies no other default";
+    EXPECT_EQ(t.intRule[rule::kClubLegend], 1);
+    EXPECT_EQ(t.intRule[rule::kSpeed], 500);
+    EXPECT_EQ(t.intRule[rule::kNapoleonWinPoints], 0) << "the settings read applies no other default";
 }
 
 TEST(ConfigNumbers, LeadingNumberOfABox) {

@@ -56,8 +56,8 @@ TEST_F(ConfigWindowTest, ShowsTheFile) {
         {"Text8", QStringLiteral("9")},          {"Text9", QStringLiteral("50")},
     };
     for (const auto& [name, value] : shown) EXPECT_EQ(text(w, name), value) << name;
-    EXPECT_EQ(state.intRule[12], 250);
-    EXPECT_EQ(state.intRule[11], 3);
+    EXPECT_EQ(state.intRule[rule::kSpeed], 250);
+    EXPECT_EQ(state.intRule[rule::kSeat], 3);
 }
 
 TEST_F(ConfigWindowTest, ValuesLongerThanTheBoxesAreShownWhole) {
@@ -69,12 +69,12 @@ TEST_F(ConfigWindowTest, ValuesLongerThanTheBoxesAreShownWhole) {
 
 TEST_F(ConfigWindowTest, WithoutAFileEveryRowShowsWhatWouldBeWritten) {
     // Memory as a game left it; the file has gone since.
-    state.intRule[1] = 0;
-    state.intRule[3] = 1;
-    state.intRule[13] = 2;
-    state.intRule[12] = 750;
+    state.intRule[rule::kYoromekiGaeshi] = 0;
+    state.intRule[rule::kJokerRequest] = 1;
+    state.intRule[rule::kSeriesLength] = 2;
+    state.intRule[rule::kSpeed] = 750;
     QWidget* w = openConfig();
-    EXPECT_EQ(state.intRule[12], 500);
+    EXPECT_EQ(state.intRule[rule::kSpeed], 500);
     EXPECT_EQ(text(w, "Label2"), QStringLiteral("あり"));
     EXPECT_EQ(text(w, "Label4"), QStringLiteral("スペード３"));
     EXPECT_EQ(text(w, "Label5"), QStringLiteral("普通"));
@@ -116,7 +116,7 @@ TEST_F(ConfigWindowTest, ChangeButtonsCycleTheirRows) {
                 EXPECT_EQ(state.intRule[c.rule], value);
             }
         }
-        EXPECT_EQ(state.intRule[11], 1) << "the seat is taken from the box when writing";
+        EXPECT_EQ(state.intRule[rule::kSeat], 1) << "the seat is taken from the box when writing";
         delete w;
     }
 }
@@ -126,7 +126,7 @@ TEST_F(ConfigWindowTest, ASpeedTheWindowDoesNotOfferIsLeftAlone) {
     QWidget* w = openConfig();
     const QString before = text(w, "Label5");
     for (int i = 0; i < 3; ++i) click(w, "Command7");
-    EXPECT_EQ(state.intRule[12], 300);
+    EXPECT_EQ(state.intRule[rule::kSpeed], 300);
     EXPECT_EQ(text(w, "Label5"), before);
 }
 
@@ -140,7 +140,7 @@ TEST_F(ConfigWindowTest, WriteStoresTheRowsAndReturnsToTheMenu) {
     click(w, "Command7");  // slow
     click(w, "Command6");  // seat 2
     click(w, "Command8");  // one game
-    state.intRule[4] = 1;  // memory is not what is written for the points
+    state.intRule[rule::kNapoleonWinPoints] = 1;  // memory is not what is written for the points
     click(w, "Command1");
     flush();
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("設定を書き込みました(^-^)")});
@@ -148,7 +148,7 @@ TEST_F(ConfigWindowTest, WriteStoresTheRowsAndReturnsToTheMenu) {
               toShiftJis(QStringLiteral("\"ぺのり, 二世\",0,1,0,0,100,100,7.5,75,5,0,100,2,750,1,0\r\n")));
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(menuShown());
-    EXPECT_EQ(state.intRule[11], 1) << "the seat takes effect when the next game reads the file";
+    EXPECT_EQ(state.intRule[rule::kSeat], 1) << "the seat takes effect when the next game reads the file";
 }
 
 // The computer seats' level is kept in the program's own file; config.dat
@@ -247,7 +247,7 @@ TEST_F(ConfigWindowTest, CancelWritesNothingAndKeepsTheChangesInMemory) {
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(menuShown());
     EXPECT_FALSE(QFile::exists(configPath()));
-    EXPECT_EQ(state.intRule[0], 1) << "changes made by the buttons stay in memory";
+    EXPECT_EQ(state.intRule[rule::kMusic], 1) << "changes made by the buttons stay in memory";
 }
 
 }  // namespace

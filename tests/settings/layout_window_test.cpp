@@ -44,7 +44,7 @@ TEST_F(LayoutTest, TextFitsItsControls) {
     const std::pair<WindowId, const char*> windows[] = {
         {WindowId::Menu, "menu"}, {WindowId::Config, "config"}, {WindowId::Rule, "rule"}};
     LoadConfigForGame(state, configPath());  // no file: the defaults
-    state.intRule[3] = 1;                    // the longest value of the rule rows
+    state.intRule[rule::kJokerRequest] = 1;                    // the longest value of the rule rows
     for (const auto& [id, name] : windows) {
         SCOPED_TRACE(name);
         QWidget* w = app->open(id);

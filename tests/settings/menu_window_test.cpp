@@ -24,7 +24,7 @@ protected:
 
     struct Opened {
         WindowId id;
-        int16_t phase;
+        Phase phase;
         bool netPlay;
     };
     std::vector<Opened> opened;
@@ -51,7 +51,8 @@ void dirty(GameState& s) {
     for (auto& w : s.intTurnWinner) w = 2;
     for (auto& row : s.intFu)
         for (auto& c : row) c = 33;
-    s.intTurn = s.intDaifudaPlayer = s.intPhase = s.intPlayerSeat = s.intNapoleon = 3;
+    s.intTurn = s.intDaifudaPlayer = s.intPlayerSeat = s.intNapoleon = 3;
+    s.intPhase = Phase::HumanKittyToShow;
     s.intSengenSuit = s.intSengenMaisu = s.intJunban = s.intFukukanCard = s.bFukukanHakkaku = 3;
     s.intBafudaMaisu = s.intIchiban = s.bSameSuit = s.intDaifudaSuit = 3;
     for (int i = 0; i < 20; ++i) s.intRule[i] = static_cast<int16_t>(i + 1);
@@ -90,7 +91,8 @@ TEST_F(MenuTest, ShowingTheMenuStartsAFreshGameAndSeries) {
     for (int t = 0; t < 10; ++t) EXPECT_EQ(state.intTurnWinner[t], 0);
     for (int row = 0; row <= 13; ++row)
         for (int seat = 0; seat <= 4; ++seat) EXPECT_EQ(state.intFu[row][seat], 0);
-    for (int16_t v : {state.intTurn, state.intDaifudaPlayer, state.intPhase, state.intPlayerSeat, state.intNapoleon,
+    EXPECT_EQ(state.intPhase, Phase::Bidding);
+    for (int16_t v : {state.intTurn, state.intDaifudaPlayer, state.intPlayerSeat, state.intNapoleon,
                       state.intSengenSuit, state.intSengenMaisu, state.intJunban, state.intFukukanCard,
                       state.bFukukanHakkaku, state.intBafudaMaisu, state.intIchiban, state.bSameSuit,
                       state.intDaifudaSuit})
@@ -128,14 +130,14 @@ TEST_F(MenuTest, EachButtonOpensItsActivityAndClosesTheMenu) {
     struct Case {
         const char* button;
         WindowId target;
-        int16_t phase;
+        Phase phase;
         bool netPlay;
     };
     const Case cases[] = {
-        {"Command1_0", WindowId::Game, 0, false},          {"Command1_1", WindowId::RecordChooser, 50, false},
-        {"Command1_2", WindowId::RecordChooser, 53, false}, {"Command1_3", WindowId::RecordInput, 0, false},
-        {"Command1_4", WindowId::RecordChooser, 51, false}, {"Command1_6", WindowId::TextToRecord, 0, false},
-        {"Command3", WindowId::Config, 0, false},           {"Command4", WindowId::Network, 0, true},
+        {"Command1_0", WindowId::Game, Phase::Bidding, false},          {"Command1_1", WindowId::RecordChooser, Phase::Replay, false},
+        {"Command1_2", WindowId::RecordChooser, Phase::SameDeal, false}, {"Command1_3", WindowId::RecordInput, Phase::Bidding, false},
+        {"Command1_4", WindowId::RecordChooser, Phase::RecordToText, false}, {"Command1_6", WindowId::TextToRecord, Phase::Bidding, false},
+        {"Command3", WindowId::Config, Phase::Bidding, false},           {"Command4", WindowId::Network, Phase::Bidding, true},
     };
     for (WindowId id : {WindowId::Game, WindowId::RecordChooser, WindowId::RecordInput, WindowId::TextToRecord,
                         WindowId::Config, WindowId::Network})

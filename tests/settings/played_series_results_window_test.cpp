@@ -61,7 +61,7 @@ protected:
     void humanStep(GameWindow& w) {
         const int me = s.intPlayerSeat;
         switch (s.intPhase) {
-        case 0:
+        case Phase::Bidding:
             // Pass, unless nobody has bid all round: then take the lowest bid offered.
             if (s.intSengenSeat != kNobody || ++humanPasses < 2) {
                 w.clickBidButton(4);
@@ -71,19 +71,19 @@ protected:
                 w.clickBidButton(4);
             }
             return;
-        case 1: return w.clickBidButton(4);  // "ＯＫ": the Mighty names the adjutant
-        case 11: return w.clickBidButton(0);
-        case 6:
-        case 8: {
+        case Phase::HumanNamesAdjutant: return w.clickBidButton(4);  // "ＯＫ": the Mighty names the adjutant
+        case Phase::HumanNamesJokerSuit: return w.clickBidButton(0);
+        case Phase::HumanDiscards:
+        case Phase::HumanPlays: {
             // The hint's card when it has one (it sits the first trick
             // out), otherwise the first card the rules allow.
-            const int16_t hint = s.intPhase == 8 ? Itte(s).card : kEmpty;
+            const int16_t hint = s.intPhase == Phase::HumanPlays ? Itte(s).card : kEmpty;
             int pick = -1;
             for (int i = 0; i < 13 && pick < 0 && hint != kEmpty; ++i)
                 if (s.intSortTefuda[me][i] == hint) pick = i;
             for (int i = 0; i < 13 && pick < 0; ++i) {
                 const int16_t c = s.intSortTefuda[me][i];
-                if (c != kEmpty && (s.intPhase == 6 || isLegalPlay(s, me, c))) pick = i;
+                if (c != kEmpty && (s.intPhase == Phase::HumanDiscards || isLegalPlay(s, me, c))) pick = i;
             }
             if (pick >= 0) w.clickHand(pick);
             return;
@@ -104,7 +104,7 @@ protected:
             w->tickTimer2();
             if (!game || !game->isVisible()) break;
             // The game timer keeps running while the bid buttons wait for him.
-            const bool asked = !s.timer1Enabled || (s.intPhase == 0 && s.intJunban == s.intPlayerSeat &&
+            const bool asked = !s.timer1Enabled || (s.intPhase == Phase::Bidding && s.intJunban == s.intPlayerSeat &&
                                                     s.view.bidButtonVisible[4]);
             if (asked) humanStep(*w);
             else w->tickTimer1();
@@ -127,8 +127,8 @@ protected:
 };
 
 TEST_F(PlayedSeriesTest, ThreeGamesThenTheSeriesResults) {
-    s.intRule[13] = 3;
-    s.intRule[11] = 1;
+    s.intRule[rule::kSeriesLength] = 3;
+    s.intRule[rule::kSeat] = 1;
     s.intPlayerSeat = 0;
     app.open(ui::WindowId::Game);
     EXPECT_EQ(s.view.seriesCounter, "1/3");
@@ -167,14 +167,14 @@ TEST_F(PlayedSeriesTest, ThreeGamesThenTheSeriesResults) {
     QWidget* series = app.find(ui::WindowId::SeriesResults);
     ASSERT_TRUE(series && series->isVisible());
     int napoleonWins = 0;
-    for (int seat = 0; seat < 5; ++seat) napoleonWins += s.intHyoka[seat][4];
+    for (int seat = 0; seat < 5; ++seat) napoleonWins += s.intHyoka[seat][hyoka::kNapoleonWins];
     EXPECT_LE(napoleonWins, 3);
     for (int seat = 0; seat < 5; ++seat) {
         EXPECT_EQ(series->findChild<QLabel*>(QStringLiteral("lValue6_%1").arg(seat))->text(),
-                  QString::number(s.intHyoka[seat][4]));
+                  QString::number(s.intHyoka[seat][hyoka::kNapoleonWins]));
         int played = 0;
         for (int k = 0; k < 3; ++k) played += s.intSupport[k][seat];
-        EXPECT_EQ(s.intHyoka[seat][0], played);
+        EXPECT_EQ(s.intHyoka[seat][hyoka::kSupportPlayed], played);
     }
 
     Seiseki c;
@@ -185,7 +185,7 @@ TEST_F(PlayedSeriesTest, ThreeGamesThenTheSeriesResults) {
         EXPECT_EQ(c[22 + r], bids[r]) << "bids in role " << r;
     }
     EXPECT_EQ(c[9] + c[10] + c[11] + c[12] + c[13], c[0]);
-    EXPECT_EQ(c[14], s.intHyoka[0][7]);
+    EXPECT_EQ(c[14], s.intHyoka[0][hyoka::kCompleteWins]);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(c[16 + k], s.intSupport[k][0]) << k;
     EXPECT_TRUE(boxes.texts.empty());
 
@@ -198,7 +198,7 @@ TEST_F(PlayedSeriesTest, ThreeGamesThenTheSeriesResults) {
 TEST_F(PlayedSeriesTest, AGameWithoutAHumanLeavesTheFileUntouched) {
     const QByteArray before = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31\r\n";
     ASSERT_TRUE(writeFileAtomic(dir.filePath("seiseki.dat"), before));
-    s.intRule[11] = 0;
+    s.intRule[rule::kSeat] = 0;
     s.intPlayerSeat = kNoSeat;
     app.open(ui::WindowId::Game);
     ASSERT_NE(playToTheEnd(), nullptr);

@@ -34,8 +34,8 @@ struct FinishedGame {
             s.intTurnWinner[t] = static_cast<int16_t>(winners[t] - '0');
         }
         for (int k = 0; k < 3; ++k) {
-            s.intFu[11][k] = static_cast<int16_t>(k);
-            s.intFu[12][k] = static_cast<int16_t>(3 + k);
+            s.intFu[kFuKitty][k] = static_cast<int16_t>(k);
+            s.intFu[kFuDiscards][k] = static_cast<int16_t>(3 + k);
         }
         s.intNapoleon = static_cast<int16_t>(napoleon);
         s.intSengenSuit = static_cast<int16_t>(trump);
@@ -43,7 +43,7 @@ struct FinishedGame {
         s.intFukukanCard = static_cast<int16_t>(adjutantCard);
         s.intPlayerSeat = static_cast<int16_t>(player);
         s.intTurn = 10;
-        s.intPhase = 9;
+        s.intPhase = Phase::Playing;
         s.strTimeText = "21:07:45";
 
         const bool solo = adjutant == napoleon;

@@ -136,15 +136,15 @@ TEST(ResultsSupport, TalliesFaceCardsByRoleAndByTheWinnersColour) {
     EXPECT_EQ(next.intSupport[5][2], 4);
 
     HyokaFromSupport(next);
-    EXPECT_EQ(next.intHyoka[1][0], 8);
-    EXPECT_EQ(next.intHyoka[1][1], 4);
-    EXPECT_EQ(next.intHyoka[2][0], 8);
-    EXPECT_EQ(next.intHyoka[2][1], 4);
+    EXPECT_EQ(next.intHyoka[1][hyoka::kSupportPlayed], 8);
+    EXPECT_EQ(next.intHyoka[1][hyoka::kSupportKept], 4);
+    EXPECT_EQ(next.intHyoka[2][hyoka::kSupportPlayed], 8);
+    EXPECT_EQ(next.intHyoka[2][hyoka::kSupportKept], 4);
 }
 
 TEST(ResultsSeriesEnd, AddsCompleteWinsAndTheHumansTallies) {
     GameState s = game(2, "1111111111").build();
-    s.intHyoka[2][7] = 2;
+    s.intHyoka[2][hyoka::kCompleteWins] = 2;
     for (int k = 0; k < 6; ++k) s.intSupport[k][2] = static_cast<int16_t>(10 + k);
     s.intSupport[0][3] = 99;  // another seat's tallies stay out
     Seiseki c = {};
@@ -329,13 +329,13 @@ TEST(ResultsFigures, OverallWindowNumbers) {
 
 TEST(ResultsFigures, SeriesTable) {
     GameState s;
-    s.intRule[10] = 10;  // support
-    s.intRule[8] = 1;    // lead
-    s.intRule[9] = 2;    // cut
-    s.intRule[4] = 5;    // Napoleon win
-    s.intRule[5] = 3;    // adjutant win
-    s.intRule[6] = 2;    // allied win
-    s.intRule[7] = 10;   // complete win
+    s.intRule[rule::kSupportPoints] = 10;  // support
+    s.intRule[rule::kLeadPoints] = 1;    // lead
+    s.intRule[rule::kCutPoints] = 2;    // cut
+    s.intRule[rule::kNapoleonWinPoints] = 5;    // Napoleon win
+    s.intRule[rule::kAdjutantWinPoints] = 3;    // adjutant win
+    s.intRule[rule::kAlliedWinPoints] = 2;    // allied win
+    s.intRule[rule::kCompleteWinPoints] = 10;   // complete win
     // Seat 0: 1 of 3 face cards kept; seat 1: none played.
     const int16_t hyoka0[8] = {3, 1, 4, 2, 1, 0, 2, 1};
     for (int k = 0; k < 8; ++k) s.intHyoka[0][k] = hyoka0[k];

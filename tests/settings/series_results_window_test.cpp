@@ -41,18 +41,18 @@ protected:
 
 TEST_F(SeriesResultsWindowTest, ScoresEverySeatInItsColours) {
     s.intPlayerSeat = kNoSeat;
-    s.intRule[10] = 10;
-    s.intRule[7] = 10;
+    s.intRule[rule::kSupportPoints] = 10;
+    s.intRule[rule::kCompleteWinPoints] = 10;
     s.intSupport[0][2] = 2;  // seat 2 played 3 face cards, kept 1
     s.intSupport[2][2] = 1;
     s.intSupport[3][2] = 1;
-    s.intHyoka[2][7] = 1;
+    s.intHyoka[2][hyoka::kCompleteWins] = 1;
     s.view.seat[2].name = "ドルメ";
     std::unique_ptr<QWidget> w(makeSeriesResultsWindow(app));
     EXPECT_EQ(w->windowTitle(), "成績発表");
     EXPECT_EQ(cell(w.get(), "lName2")->text(), "ドルメ");
-    EXPECT_EQ(s.intHyoka[2][0], 3);
-    EXPECT_EQ(s.intHyoka[2][1], 1);
+    EXPECT_EQ(s.intHyoka[2][hyoka::kSupportPlayed], 3);
+    EXPECT_EQ(s.intHyoka[2][hyoka::kSupportKept], 1);
     EXPECT_EQ(cell(w.get(), "lValue0_2")->toolTip(), "33.3333333333333");
     EXPECT_TRUE(cell(w.get(), "lValue0_2")->text().startsWith("33.3"));
     EXPECT_EQ(cell(w.get(), "lValue1_2")->text(), "3.33");

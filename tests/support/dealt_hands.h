@@ -48,7 +48,7 @@ inline void prepareDeal(GameState& s, const Hands& hands) {
             if (c < 52) ++s.intSuitMaisu[seat][c / 13];
         }
     }
-    s.intPhase = 53;
+    s.intPhase = Phase::SameDeal;
 }
 
 }  // namespace tarvello

@@ -54,7 +54,7 @@ Table::Table() {
     s_.intFukukanCard = kMighty;
     s_.intInterval = 500;
     s_.timer1Period = 500;
-    s_.intPhase = 9;
+    s_.intPhase = Phase::Playing;
     s_.strTimeText = "12:34:56";
     for (int i = 0; i < 5; ++i) s_.view.seat[i].role = "?";
 }
@@ -83,7 +83,7 @@ Table& Table::rule(int index, int value) {
 
 Table& Table::human(int seat) {
     s_.intPlayerSeat = static_cast<int16_t>(seat);
-    s_.intRule[11] = static_cast<int16_t>(seat == kNoSeat ? 0 : seat + 1);
+    s_.intRule[rule::kSeat] = static_cast<int16_t>(seat == kNoSeat ? 0 : seat + 1);
     return *this;
 }
 

@@ -47,7 +47,7 @@ struct SoundCase {
     const char* name;
     int code;
     int count;
-    int musicRule;  // intRule[0]: 0 music on, 1 off
+    int musicRule;  // intRule[rule::kMusic]: 0 music on, 1 off
     const char* expected;
 };
 
@@ -88,7 +88,7 @@ TEST(SoundRouting, CodesReachTheRightOutputs) {
         FakeWaves waves(log);
         FakeMusic music(log);
         GameState state;
-        state.intRule[0] = int16_t(c.musicRule);
+        state.intRule[rule::kMusic] = int16_t(c.musicRule);
         QtSoundPlayer player(waves, music, state, [&log] { log.add("events"); });
         player.Sound(c.code, c.count);
         EXPECT_EQ(log.text, c.expected) << c.name;
@@ -101,11 +101,11 @@ TEST(SoundRouting, ReadsTheMusicOptionAtEachRequest) {
     FakeMusic music(log);
     GameState state;
     QtSoundPlayer player(waves, music, state, [] {});
-    player.Sound(52, 1);
-    state.intRule[0] = 1;
-    player.Sound(62, 1);
-    state.intRule[0] = 0;
-    player.Sound(49, 1);
+    player.Sound(sound::kRoleNapoleonMusic, 1);
+    state.intRule[rule::kMusic] = 1;
+    player.Sound(sound::kLoseMusic, 1);
+    state.intRule[rule::kMusic] = 0;
+    player.Sound(sound::kMusicStop, 1);
     EXPECT_EQ(log.text, "play kessen2.mid x10; stop");
 }
 
@@ -118,10 +118,10 @@ TEST(SoundRouting, AClickDuringTheCardSoundMayPlayAnotherCard) {
     QtSoundPlayer* self = nullptr;
     QtSoundPlayer player(waves, music, state, [&] {
         log.add("events");
-        if (nested++ == 0) self->Sound(0, 1);
+        if (nested++ == 0) self->Sound(sound::kCard, 1);
     });
     self = &player;
-    player.Sound(0, 2);
+    player.Sound(sound::kCard, 2);
     EXPECT_EQ(log.text, "card.wav; events; card.wav; events; card.wav; events");
 }
 
@@ -286,11 +286,11 @@ TEST_F(SoundFolder, TheGamesPlayerRunsEveryCodeWithoutBlocking) {
     QtSoundPlayer player(music, state);
     QElapsedTimer clock;
     clock.start();
-    player.Sound(0, 1);
-    player.Sound(55, 1);
-    player.Sound(2, 3);  // no such file here
-    player.Sound(61, 1);
-    player.Sound(49, 1);
+    player.Sound(sound::kCard, 1);
+    player.Sound(sound::kRoleSoloNapoleonMusic, 1);
+    player.Sound(sound::kAlliedSide, 3);  // no such file here
+    player.Sound(sound::kWinMusic, 1);
+    player.Sound(sound::kMusicStop, 1);
     EXPECT_FALSE(music.isPlaying());
     EXPECT_LT(clock.elapsed(), 2 * kPromptMs);
 }

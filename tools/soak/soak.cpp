@@ -97,7 +97,7 @@ void visitToolWindows(tarvello::ui::App& app, const QString& record) {
     if (QWidget* w = app.open(WindowId::OverallResults)) w->close();
     settle();
     // A replay of the first game's record, to its end.
-    app.state().intPhase = 50;
+    app.state().intPhase = tarvello::Phase::Replay;
     QWidget* chooser = app.open(WindowId::RecordChooser);
     if (auto* files = chooser ? chooser->findChild<QListWidget*>(QStringLiteral("File1")) : nullptr) {
         const auto found = files->findItems(QFileInfo(record).fileName(), Qt::MatchExactly);
