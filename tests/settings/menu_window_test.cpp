@@ -134,10 +134,14 @@ TEST_F(MenuTest, EachButtonOpensItsActivityAndClosesTheMenu) {
         bool netPlay;
     };
     const Case cases[] = {
-        {"Command1_0", WindowId::Game, Phase::Bidding, false},          {"Command1_1", WindowId::RecordChooser, Phase::Replay, false},
-        {"Command1_2", WindowId::RecordChooser, Phase::SameDeal, false}, {"Command1_3", WindowId::RecordInput, Phase::Bidding, false},
-        {"Command1_4", WindowId::RecordChooser, Phase::RecordToText, false}, {"Command1_6", WindowId::TextToRecord, Phase::Bidding, false},
-        {"Command3", WindowId::Config, Phase::Bidding, false},           {"Command4", WindowId::Network, Phase::Bidding, true},
+        {"Command1_0", WindowId::Game, Phase::Bidding, false},
+        {"Command1_1", WindowId::RecordChooser, Phase::Replay, false},
+        {"Command1_2", WindowId::RecordChooser, Phase::SameDeal, false},
+        {"Command1_3", WindowId::RecordInput, Phase::Bidding, false},
+        {"Command1_4", WindowId::RecordChooser, Phase::RecordToText, false},
+        {"Command1_6", WindowId::TextToRecord, Phase::Bidding, false},
+        {"Command3", WindowId::Config, Phase::Bidding, false},
+        {"Command4", WindowId::Network, Phase::Bidding, true},
     };
     for (WindowId id : {WindowId::Game, WindowId::RecordChooser, WindowId::RecordInput, WindowId::TextToRecord,
                         WindowId::Config, WindowId::Network})
