@@ -1,10 +1,12 @@
 #include "core/adjutant.h"
 
+#include <cassert>
 #include <string_view>
 
 #include "core/deal.h"
 #include "core/display.h"
 #include "core/hand.h"
+#include "core/power_table.h"
 
 namespace tarvello {
 
@@ -42,7 +44,7 @@ void setBidCaptions(GameState& s, const std::string_view (&captions)[5]) {
 
 void preview(GameState& s) {
     const int human = s.intPlayerSeat;
-    if (human >= 0 && human < 5) s.view.seat[human].table = s.intFukukanKouho;
+    if (isSeat(human)) s.view.seat[human].table = s.intFukukanKouho;
     s.view.bidButtonVisible[4] = true;
 }
 
@@ -73,11 +75,9 @@ int16_t cpuAdjutantCard(const GameState& s) {
 }
 
 std::string adjutantName(int card, int trump) {
-    if (card == kMighty) return "マイティ";
-    if (card == kJoker) return "ジョーカー";
-    if (trump != kNoTrump && card == rightBower(trump)) return "正ジャック";
-    if (trump != kNoTrump && card == leftBower(trump)) return "裏ジャック";
-    if (card < 0 || card > 51) return {};
+    const AdjutantKind kind = adjutantKind(card, trump);
+    if (kind != AdjutantKind::Other) return std::string(adjutantKindName(kind));
+    if (!isSuited(static_cast<Card>(card))) return {};
     std::string name(kSuitOf[card / 13]);
     name.append(rankText(card % 13));
     return name;
@@ -85,7 +85,7 @@ std::string adjutantName(int card, int trump) {
 
 void takeKitty(GameState& s) {
     const int p = s.intNapoleon;
-    if (p < 0 || p > 4) return;
+    if (!isSeat(p)) return;
     int slot = 10;
     for (int c = 0; c <= 52 && slot <= 12; ++c) {
         if (s.intHaifu[c] != 0) continue;
@@ -98,7 +98,10 @@ void takeKitty(GameState& s) {
 
 void Yakusyoku(GameState& s, GameHost& host, int card) {
     const int napoleon = s.intNapoleon;
-    if (napoleon < 0 || napoleon > 4) return;
+    // Roles are assigned once the bidding has made a Napoleon and he has
+    // named a card.
+    assert(isSeat(napoleon) && card >= 0 && card <= kJoker);
+    if (!isSeat(napoleon)) return;
     const int holder = holderOf(s, card);
     if (holder == napoleon || holder < 0) {
         for (int seat = 0; seat < 5; ++seat) s.intYakusyoku[seat] = kAlliedVsSolo;
@@ -109,7 +112,7 @@ void Yakusyoku(GameState& s, GameHost& host, int card) {
         s.intYakusyoku[holder] = kAdjutant;
     }
     const int human = s.intPlayerSeat;
-    if (human < 0 || human > 4) return;
+    if (!isSeat(human)) return;
     const int code = s.intYakusyoku[human];
     TableView& v = s.view;
     switch (code) {
@@ -128,14 +131,7 @@ void Yakusyoku(GameState& s, GameHost& host, int card) {
     }
     host.Sound(sound::roleMusic(code), 1);
     // A provisional order for the first lead; the trick rewrites it.
-    const int t = s.intSengenSuit;
-    if ((t >= 0 && t <= 3) || t == kNoTrump) {
-        for (int r = 0; r <= 12; ++r) s.cardPower(t * 13 + r) = static_cast<int16_t>(r + 15);
-        s.cardPower(rightBower(t)) = 29;
-        s.cardPower(leftBower(t)) = 28;
-    }
-    s.cardPower(kMighty) = 31;
-    s.cardPower(kJoker) = 30;
+    writeTrumpPowers(s, s.intSengenSuit, 31);
 }
 
 void cpuNapoleonKitty(GameState& s, GameHost& host) {
@@ -148,19 +144,12 @@ void napoleonTakesKitty(GameState& s, GameHost& host) {
     const int c = s.intFukukanCard;
     const int t = s.intSengenSuit;
     TableView& v = s.view;
-    if (c == kMighty) {
-        v.centreMessage.assign("副官はマイティ");
-        v.adjutant.assign("マイティ");
-    } else if (t != kNoTrump && c == leftBower(t)) {
-        v.centreMessage.assign("副官は裏ジャック");
-        v.adjutant.assign("裏ジャック");
-    } else if (c == kJoker) {
-        v.centreMessage.assign("副官はジョーカー");
-        v.adjutant.assign("ジョーカー");
-    } else if (t != kNoTrump && c == rightBower(t)) {
-        v.centreMessage.assign("副官は正ジャック");
-        v.adjutant.assign("正ジャック");
-    } else if (c >= 0 && c <= 51) {
+    const AdjutantKind kind = adjutantKind(c, t);
+    if (kind != AdjutantKind::Other) {
+        v.adjutant.assign(adjutantKindName(kind));
+        v.centreMessage.assign("副官は");
+        v.centreMessage.append(v.adjutant);
+    } else if (isSuited(static_cast<Card>(c))) {
         // The announcement counts (rank + 2) mod 13, so the ace reads 1.
         const std::string_view number = smallNumber((c % 13 + 2) % 13);
         v.adjutant.assign(kSuitOf[c / 13]);
@@ -169,7 +158,7 @@ void napoleonTakesKitty(GameState& s, GameHost& host) {
         v.centreMessage.append(v.adjutant);
     }
     takeKitty(s);
-    if (p >= 0 && p <= 4) sortSeat(s, p);
+    if (isSeat(p)) sortSeat(s, p);
     v.kittyVisible = true;
     SilentAll(s);
     Yakusyoku(s, host, c);
@@ -179,7 +168,7 @@ void napoleonDiscards(GameState& s, const int16_t* chosen) {
     const int p = s.intNapoleon;
     const int t = s.intSengenSuit;
     int k = 0;
-    if (chosen != nullptr && p >= 0 && p <= 4) {
+    if (chosen != nullptr && isSeat(p)) {
         const bool distinct = chosen[0] != chosen[1] && chosen[0] != chosen[2] && chosen[1] != chosen[2];
         bool held = distinct;
         for (int i = 0; i < 3; ++i) held = held && chosen[i] >= 0 && chosen[i] <= 52 && holds(s, p, chosen[i]);
@@ -191,7 +180,7 @@ void napoleonDiscards(GameState& s, const int16_t* chosen) {
     }
     // Plain side cards go first (not trump, not the left bower, no 2 and no
     // ace), then whatever comes first in deal order, never the Joker.
-    if (p >= 0 && p <= 4) {
+    if (isSeat(p)) {
         for (int card = 0; card <= 50 && k < 3; ++card) {
             const bool plain = card / 13 != t && card != leftBower(t) && card % 13 != 0 && card % 13 != 12;
             if (plain && holds(s, p, card)) cpuDiscard(s, p, k++, card);
@@ -202,7 +191,7 @@ void napoleonDiscards(GameState& s, const int16_t* chosen) {
         }
     }
     // Sorted again so that the hand he leads from no longer shows them.
-    if (p >= 0 && p <= 4) sortSeat(s, p);
+    if (isSeat(p)) sortSeat(s, p);
     s.intPhase = Phase::Playing;
     s.timer1Enabled = true;
 }
@@ -265,7 +254,7 @@ void humanKittyMerged(GameState& s) {
     SortTefuda(s, 12);
     const int human = s.intPlayerSeat;
     Cardhyoji(s, human);
-    if (human >= 0 && human < 5) s.view.seat[human].table = kPicBlank;
+    if (isSeat(human)) s.view.seat[human].table = kPicBlank;
     s.intPhase = Phase::HumanDiscards;
     s.intSuteCount = 0;
     s.view.centreMessage.assign("３枚捨ててください");
@@ -275,7 +264,7 @@ void humanKittyMerged(GameState& s) {
 void humanDiscard(GameState& s, GameHost& host, int picture) {
     const int human = s.intPlayerSeat;
     s.view.kittyVisible = true;
-    if (human < 0 || human > 4 || s.intSuteCount < 0 || s.intSuteCount > 2) return;
+    if (!isSeat(human) || s.intSuteCount < 0 || s.intSuteCount > 2) return;
     const int c = s.intSortTefuda[human][picture];
     if (c < 0 || c > 52) return;
     const int k = s.intSuteCount;

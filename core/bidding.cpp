@@ -99,7 +99,7 @@ void speak(GameState& s, int p) {
 
 void Sengen(GameState& s) {
     const int p = s.intJunban;
-    if (p < 0 || p > 4) return;
+    if (!isSeat(p)) return;
     const int highest = s.intRule[rule::kNoTrumpBid] == 0 ? 4 : 3;
     int lo = 0, hi = 0;
     if (bidThresholds(s.intSengenMaisu, lo, hi)) {
@@ -126,7 +126,7 @@ bool isAllowedBid(const GameState& s, int count, int suit) {
 
 void SengenChosen(GameState& s, const BidChoice& choice) {
     const int p = s.intJunban;
-    if (p < 0 || p > 4) return;
+    if (!isSeat(p)) return;
     if (choice.bids && isAllowedBid(s, choice.count, choice.suit)) {
         s.intNapoleon = static_cast<int16_t>(p);
         s.intSengenSuit = static_cast<int16_t>(choice.suit);

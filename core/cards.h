@@ -25,6 +25,12 @@ inline constexpr int16_t kNoTrump = 5;  // as a trump value
 inline constexpr int16_t kNoSeat = 5;
 inline constexpr int16_t kNobody = 8;
 
+// A seat at the table, 0..4.
+constexpr bool isSeat(int seat) { return seat >= 0 && seat < 5; }
+
+// A trump a contract can name: one of the four suits, or no-trump.
+constexpr bool isTrump(int trump) { return (trump >= 0 && trump <= 3) || trump == kNoTrump; }
+
 // Role codes; the side a seat plays for is always role % 3.
 enum Role : int16_t {
     kAllied = 0, kAdjutant = 1, kNapoleonRole = 2, kAlliedVsSolo = 3,
@@ -45,8 +51,23 @@ constexpr bool isFaceCard(Card c) { return c >= 0 && c <= 51 && c % 13 >= 8; }
 constexpr Card rightBower(int trump) { return static_cast<Card>(trump * 13 + 9); }
 constexpr Card leftBower(int trump) { return static_cast<Card>(48 - 13 * trump); }
 
-// The card whose lead calls out the Joker ("Jo請求"): club 3 or spade 3.
-constexpr Card jokerRequestCard(int rule3) { return static_cast<Card>(rule3 * 39 + 1); }
+// The card whose lead calls out the Joker ("Jo請求"): the club 3, or the
+// spade 3 when the option (intRule[rule::kJokerRequest]) is 1.
+constexpr Card jokerRequestCard(int option) { return option == 1 ? cardOf(kSpade, 1) : cardOf(kClub, 1); }
+
+// The cards the Napoleon names his adjutant by, under trump `trump`. Under
+// no-trump there are no bowers.
+enum class AdjutantKind { Mighty, Joker, RightBower, LeftBower, Other };
+constexpr AdjutantKind adjutantKind(int card, int trump) {
+    if (card == kMighty) return AdjutantKind::Mighty;
+    if (card == kJoker) return AdjutantKind::Joker;
+    if (trump != kNoTrump && card == rightBower(trump)) return AdjutantKind::RightBower;
+    if (trump != kNoTrump && card == leftBower(trump)) return AdjutantKind::LeftBower;
+    return AdjutantKind::Other;
+}
+
+// "マイティ", "ジョーカー", "正ジャック", "裏ジャック"; empty for any other card.
+std::string_view adjutantKindName(AdjutantKind kind);
 
 // "2".."10", "J", "Q", "K", "A" for rank index 0..12.
 std::string_view rankText(int rank);

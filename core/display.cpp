@@ -31,10 +31,10 @@ std::string_view smallNumber(int value) {
     return {&kNumbers.text[value * 3], value < 10 ? 1u : 2u};
 }
 
-std::string_view characterName(int seat) { return seat >= 0 && seat < 5 ? kNames[seat] : std::string_view{}; }
+std::string_view characterName(int seat) { return isSeat(seat) ? kNames[seat] : std::string_view{}; }
 
 void Cardhyoji(GameState& s, int seat) {
-    if (seat < 0 || seat > 4) {
+    if (!isSeat(seat)) {
         for (auto& h : s.view.hand) h = kPicBlank;
         return;
     }

@@ -10,7 +10,7 @@ namespace tarvello {
 // The hand row shows seat's sorted hand; seat 5 (nobody) blanks it.
 void Cardhyoji(GameState& s, int seat);
 inline void hyojo(GameState& s, int seat, Expression face) {
-    if (seat >= 0 && seat < 5) s.view.seat[seat].expression = face;
+    if (isSeat(seat)) s.view.seat[seat].expression = face;
 }
 void Fukidasi(GameState& s, int seat, std::string_view text);
 void Silent(GameState& s, int seat);

@@ -36,10 +36,10 @@ private:
     bool entered_;
 };
 
-bool humanSeated(const GameState& s) { return s.intPlayerSeat >= 0 && s.intPlayerSeat < 5; }
+bool humanSeated(const GameState& s) { return isSeat(s.intPlayerSeat); }
 
 // The seat's own player when it decides for itself, else null.
-SeatPlayer* ownPlayer(const GameState& s, int seat) { return seat >= 0 && seat < 5 ? s.seatPlayers[seat] : nullptr; }
+SeatPlayer* ownPlayer(const GameState& s, int seat) { return isSeat(seat) ? s.seatPlayers[seat] : nullptr; }
 
 void seriesCounter(GameState& s) {
     std::string& text = s.view.seriesCounter;
@@ -60,7 +60,7 @@ void napoleonDecided(GameState& s, GameHost& host) {
     v.bidCount.assign(smallNumber(s.intSengenMaisu));
     v.trumpMark = s.intSengenSuit;
     const int napoleon = s.intNapoleon;
-    if (napoleon >= 0 && napoleon < 5) {
+    if (isSeat(napoleon)) {
         v.seat[napoleon].role.assign("ナ");
         v.seat[napoleon].roleCyan = true;
     }
@@ -239,7 +239,7 @@ void indicators(GameState& s) {
         const int key = (s.intTurn * 8 + s.intBafudaMaisu) * 8 + s.intDaifudaSuit;
         if (key != s.indicatorKey) {
             s.indicatorKey = key;
-            v.indicator.assign(powerCategory(IchibanCard(s, 0)));
+            v.indicator.assign(powerCategory(IchibanCard(s)));
             v.indicatorVisible = true;
         }
     }

@@ -244,6 +244,15 @@ struct GameState {
     int16_t cardPower(int code) const { return intCardPowerStore[code + 26]; }
 };
 
+// The Joker-request card under the game's option.
+inline Card jokerRequestCard(const GameState& s) { return jokerRequestCard(s.intRule[rule::kJokerRequest]); }
+
+// The human's seat a seat option stands for: option 1..5 is seat 0..4,
+// anything else nobody (kNoSeat).
+constexpr int16_t humanSeatOf(int seatOption) {
+    return seatOption >= 1 && seatOption <= 5 ? static_cast<int16_t>(seatOption - 1) : kNoSeat;
+}
+
 // The time labels of the picture store: the whole text, its first two
 // characters, the two from the fourth, the last two.
 std::string timeLabel(const std::string& timeText, int label);

@@ -18,7 +18,7 @@ void play(GameState& s, GameHost& host, int seat, int card) {
 
 void humanPlay(GameState& s, GameHost& host, int picture) {
     const int player = s.intPlayerSeat;
-    if (player < 0 || player > 4 || s.intJunban != player) return;
+    if (!isSeat(player) || s.intJunban != player) return;
     const int c = s.intSortTefuda[player][picture];
     if (c == kEmpty || s.bTefudaLock != 0) return;
     s.bTefudaLock = 1;
@@ -43,7 +43,7 @@ void humanPlay(GameState& s, GameHost& host, int picture) {
 
 void jokerSuitNamed(GameState& s, GameHost& host, int suit) {
     const int player = s.intPlayerSeat;
-    if (player < 0 || player > 4 || suit < 0 || suit > 3) return;
+    if (!isSeat(player) || suit < 0 || suit > 3) return;
     s.intDaifudaSuit = static_cast<int16_t>(suit);
     s.intPhase = Phase::HumanPlays;
     s.view.leadSuitMark = static_cast<int16_t>(suit);

@@ -35,9 +35,9 @@ bool jokerStillHeld(const GameState& s) {
 }  // namespace
 
 void Comment(GameState& s, int seat, int card) {
-    if (seat < 0 || seat > 4) return;
+    if (!isSeat(seat)) return;
     const int trump = s.intSengenSuit;
-    const Card request = jokerRequestCard(s.intRule[rule::kJokerRequest] == 1 ? 1 : 0);
+    const Card request = jokerRequestCard(s);
     if (card == kMighty) {
         if (seat == 0) {
             switch (s.intTurn % 3) {
@@ -83,7 +83,7 @@ void Comment(GameState& s, int seat, int card) {
 }
 
 void winnerLine(GameState& s, int w, int power) {
-    if (w < 0 || w > 4) return;
+    if (!isSeat(w)) return;
     static constexpr Lines kSameTwo = {"", "セイムモグタ☆", "ハハニぃー（セイム２）", "２だからって、甘く見ないでよ！",
                                        "セイム２です"};
     static constexpr Lines kYoromekiLines = {"", "よろめきチュ☆", "ハニニーー（キラーン）",

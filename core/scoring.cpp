@@ -1,12 +1,12 @@
 #include "core/scoring.h"
 
+#include <cassert>
+
 #include "core/display.h"
 
 namespace tarvello {
 
 namespace {
-
-bool isCountedFace(int c) { return c >= 0 && c <= 51 && c % 13 > 7; }
 
 void recountSides(GameState& s) {
     int side = 0, rest = 0;
@@ -25,15 +25,17 @@ bool labelIs(const GameState& s, int seat, std::string_view text) { return s.vie
 }  // namespace
 
 void trickStatistics(GameState& s, int w) {
-    if (w < 0 || w > 4) return;
+    // Called with the winner of a complete trick.
+    assert(isSeat(w));
+    if (!isSeat(w)) return;
     const int leader = s.intDaifudaPlayer;
-    if (s.intYakusyoku[w] % 3 == 0 && leader >= 0 && leader < 5 && s.intYakusyoku[leader] % 3 == 0)
+    if (s.intYakusyoku[w] % 3 == 0 && isSeat(leader) && s.intYakusyoku[leader] % 3 == 0)
         ++s.intHyoka[leader][hyoka::kLeads];
     const int napoleon = s.intNapoleon;
     if (w == napoleon) {
         int taken = 0;
         for (int seat = 0; seat < 5; ++seat)
-            taken += (s.intYakusyoku[seat] % 3 == 0) & isCountedFace(s.intBafuda[seat]);
+            taken += (s.intYakusyoku[seat] % 3 == 0) & isFaceCard(s.intBafuda[seat]);
         s.intHyoka[napoleon][hyoka::kCuts] = static_cast<int16_t>(s.intHyoka[napoleon][hyoka::kCuts] + taken);
     }
 }
@@ -42,12 +44,12 @@ void collectTrick(GameState& s, GameHost& host) {
     Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
     const int w = s.intIchiban;
     const int pot = s.intYakufuda[5];
-    if (pot > 0) host.Sound(w >= 0 && w < 5 && s.view.seat[w].roleCyan ? sound::kNapoleonSide : sound::kAlliedSide, pot);
+    if (pot > 0) host.Sound(isSeat(w) && s.view.seat[w].roleCyan ? sound::kNapoleonSide : sound::kAlliedSide, pot);
     s.intJunban = s.intIchiban;
     s.intBafudaMaisu = 0;
     s.timer1Period = s.intInterval;
     ++s.intTurn;
-    if (w >= 0 && w < 5) {
+    if (isSeat(w)) {
         setMaisu(s, w, s.intYakufuda[w] + pot);
         s.intYakufuda[w] = static_cast<int16_t>(s.intYakufuda[w] + pot);
     }
@@ -67,14 +69,14 @@ void endOfGame(GameState& s, GameHost& host) {
     const int napoleon = s.intNapoleon;
     const int side = maisu(s, 5);
     const int human = s.intPlayerSeat;
-    const bool humanSeated = human >= 0 && human < 5;
+    const bool humanSeated = isSeat(human);
     if (s.intSengenMaisu <= side) {
         s.view.centreMessage.assign("ナポレオン軍の勝利");
-        if (napoleon >= 0 && napoleon < 5) ++s.intHyoka[napoleon][hyoka::kNapoleonWins];
+        if (isSeat(napoleon)) ++s.intHyoka[napoleon][hyoka::kNapoleonWins];
         for (int seat = 0; seat < 5; ++seat)
             if (labelIs(s, seat, "副")) ++s.intHyoka[seat][hyoka::kAdjutantWins];
         int music = side == 20 ? sound::kCompleteWinMusic : sound::kWinMusic;
-        if (humanSeated && napoleon >= 0 && napoleon < 5 &&
+        if (humanSeated && isSeat(napoleon) &&
             s.view.seat[human].roleCyan != s.view.seat[napoleon].roleCyan)
             music = sound::kLoseMusic;
         if (side == 20) {

@@ -1,5 +1,7 @@
 #include "core/trick.h"
 
+#include <cassert>
+
 #include "core/display.h"
 #include "core/hand.h"
 #include "core/lines.h"
@@ -23,11 +25,11 @@ void reveal(GameState& s, int p, bool humanPlay) {
     v.seat[p].role.assign("副");
     v.seat[p].roleCyan = true;
     const int napoleon = s.intNapoleon;
-    if (napoleon >= 0 && napoleon < 5) v.seat[napoleon].role.assign("ナ");
+    if (isSeat(napoleon)) v.seat[napoleon].role.assign("ナ");
     if (p == napoleon) {
         v.centreMessage.assign("副官なし！");
         if (humanPlay) v.seat[napoleon].role.assign("独");
-    } else if (napoleon >= 0 && napoleon < 5) {
+    } else if (isSeat(napoleon)) {
         const int side = maisu(s, p) + maisu(s, napoleon);
         int all = 0;
         for (int seat = 0; seat < 5; ++seat) all += maisu(s, seat);
@@ -38,9 +40,6 @@ void reveal(GameState& s, int p, bool humanPlay) {
     s.bFukukanHakkaku = 1;
 }
 
-// Reads the power table without counting as a write (see cardPower()).
-int16_t power(const GameState& s, int code) { return s.cardPower(code); }
-
 void leadSuitShown(GameState& s) {
     const int d = s.intDaifudaSuit;
     s.view.leadSuitMark = d >= 0 && d <= 3 ? static_cast<int16_t>(d) : kPicBlank;
@@ -48,26 +47,7 @@ void leadSuitShown(GameState& s) {
 
 }  // namespace
 
-void BuildCardPower(GameState& s) {
-    const int t = s.intSengenSuit;
-    const int d = s.intDaifudaSuit;
-    if (usualPowerPair(d, t)) {
-        writeUsualPowers(s, d, t);
-        return;
-    }
-    for (int c = 0; c <= 50; ++c) s.cardPower(c) = 0;
-    // A lead suit outside 0..4 would index past the table; nothing sane sets one.
-    if (d >= 0 && d <= 4)
-        for (int r = 0; r <= 12; ++r) s.cardPower(d * 13 + r) = static_cast<int16_t>(r + 1);
-    if ((t >= 0 && t <= 3) || t == kNoTrump)
-        for (int r = 0; r <= 12; ++r) s.cardPower(t * 13 + r) = static_cast<int16_t>(r + 15);
-    s.cardPower(kMighty) = 32;
-    s.cardPower(kJoker) = 31;
-    if ((t >= 0 && t <= 3) || t == kNoTrump) {
-        s.cardPower(rightBower(t)) = 30;
-        s.cardPower(leftBower(t)) = 29;
-    }
-}
+void BuildCardPower(GameState& s) { writeCardPowers(s, s.intDaifudaSuit, s.intSengenSuit); }
 
 int16_t ImaIchiban(GameState& s) {
     BuildCardPower(s);
@@ -92,42 +72,28 @@ int16_t ImaIchiban(GameState& s) {
     }
     // The winner among the cards actually on the table: seats that have not
     // played yet still show the previous trick's card in intBafuda.
-    int w = leader;
-    if (leader >= 0 && leader <= 4) {
-        // The places after the leader's that have been played to, the
-        // winner's card against each in turn (a plain compare and move: the
-        // processor picks the larger power without a jump).
-        int best = power(s, s.intBafuda[w]);
-        for (int k = 1; k < n && k < 5; ++k) {
-            const int next = leader + k - (leader + k >= 5) * 5;
-            const int p = power(s, s.intBafuda[next]);
-            w = best < p ? next : w;
-            best = best < p ? p : best;
-        }
-    } else {
-        for (int k = 1; k < n && k < 5; ++k) {
-            const int seat = (leader + k) % 5;
-            if (power(s, s.intBafuda[w]) < power(s, s.intBafuda[seat])) w = seat;
-        }
-    }
-    s.intIchiban = static_cast<int16_t>(w);
+    assert(isSeat(leader));
+    if (!isSeat(leader)) return s.intIchiban;
+    s.intIchiban = static_cast<int16_t>(strongestSeat(s, leader, n < 5 ? n : 5));
     return s.intIchiban;
 }
 
 bool isLegalPlay(const GameState& s, int seat, int card) {
-    if (seat < 0 || seat > 4 || card < 0 || card > 52) return false;
+    if (!isSeat(seat) || card < 0 || card > 52) return false;
     const uint64_t hand = handBits(s, seat);
     if (!(hand >> card & 1)) return false;
     if (s.intBafudaMaisu == 0) return true;
     const int led = s.intBafuda[s.intDaifudaPlayer];
-    if (led == jokerRequestCard(s.intRule[rule::kJokerRequest] == 1 ? 1 : 0) && (hand >> kJoker & 1)) return card == kJoker;
+    if (led == jokerRequestCard(s) && (hand >> kJoker & 1)) return card == kJoker;
     if (!holdsSuit(hand, s.intDaifudaSuit)) return true;
     return (card == kJoker) | (card / 13 == s.intDaifudaSuit);
 }
 
 void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
     s.bTefudaLock = 0;
-    if (seat < 0 || seat > 4 || card < 0 || card > 52) return;
+    if (!isSeat(seat) || card < 0 || card > 52) return;
+    // A card joins a trick that still has room.
+    assert(s.intBafudaMaisu >= 0 && s.intBafudaMaisu < 5);
     const bool human = s.intPhase == Phase::HumanPlays || s.intPhase == Phase::HumanNamesJokerSuit;
     if (!human) {
         // The computer's view of the table (IchibanCard) is refreshed by
@@ -140,8 +106,7 @@ void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
         removeFromHand(s, seat, card);
     }
     if (card != kJoker) --s.intSuitMaisu[seat][card / 13];
-    // Face or not is the luck of the card: counted without a jump.
-    s.intYakufuda[5] = static_cast<int16_t>(s.intYakufuda[5] + isFaceCard(static_cast<Card>(card)));
+    if (isFaceCard(static_cast<Card>(card))) ++s.intYakufuda[5];
     s.view.seat[seat].table = static_cast<int16_t>(card);
     s.intBafuda[seat] = static_cast<int16_t>(card);
     Comment(s, seat, card);
@@ -191,40 +156,27 @@ void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
 void CompleteTrickPowers(GameState& s) {
     BuildCardPower(s);
     const int d = s.intDaifudaSuit;
-    const int t = s.intSengenSuit;
     bool sameSuit = true;
     bool mighty = false, heartQ = false, diamondQ = false;
     for (int seat = 0; seat < 5; ++seat) {
         const int c = s.intBafuda[seat];
-        sameSuit &= (c != kJoker) & (c / 13 == d);
-        mighty |= c == kMighty;
-        heartQ |= c == kYoromeki;
-        diamondQ |= c == kYoromekiGaeshi;
+        sameSuit = sameSuit && c != kJoker && c / 13 == d;
+        mighty = mighty || c == kMighty;
+        heartQ = heartQ || c == kYoromeki;
+        diamondQ = diamondQ || c == kYoromekiGaeshi;
     }
     s.bSameSuit = sameSuit ? 1 : 0;
-    if (sameSuit && s.intTurn != 0) {
-        s.cardPower(d * 13) = 14;
-        if ((t >= 0 && t <= 3) || t == kNoTrump) s.cardPower(t * 13) = 28;
-    }
-    if (mighty && heartQ) {
-        s.cardPower(kYoromeki) = 33;
-        if (s.intRule[rule::kYoromekiGaeshi] == 0 && diamondQ) s.cardPower(kYoromekiGaeshi) = 34;
-    }
+    if (sameSuit && s.intTurn != 0) raiseSameTwos(s, d, s.intSengenSuit);
+    applyYoromeki(s, mighty, heartQ, diamondQ);
 }
 
 void TurnSyohai(GameState& s, GameHost& host) {
     s.intPhase = Phase::TrickComplete;
     Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
     CompleteTrickPowers(s);
-    // The strongest card, the earlier seat on a tie: a compare and a move
-    // per seat, no jump.
-    int w = 0;
-    int best = power(s, s.intBafuda[0]);
-    for (int seat = 1; seat < 5; ++seat) {
-        const int p = power(s, s.intBafuda[seat]);
-        w = best < p ? seat : w;
-        best = best < p ? p : best;
-    }
+    // The strongest card; on a tie (no two cards of a trick have one) the
+    // earlier seat.
+    const int w = strongestSeat(s, 0, 5);
     s.intIchiban = static_cast<int16_t>(w);
     s.intJunban = static_cast<int16_t>(w);
 

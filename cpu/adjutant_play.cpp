@@ -14,7 +14,7 @@ using namespace cpu;
 // named the adjutant goes in.
 int16_t firstTrickAnswer(const GameState& s, CardSet hand) {
     const int napoleon = s.intNapoleon;
-    if (napoleon < 0 || napoleon > 4) return kNone;
+    if (!isSeat(napoleon)) return kNone;
     const int t = s.intSengenSuit;
     const Card napoCard = s.intBafuda[napoleon];
     if (pot(s) > 0 && napoCard >= 39 && napoCard <= 51 && s.intFukukanCard == kMighty && (hand & kMightyBit))

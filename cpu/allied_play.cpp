@@ -28,7 +28,7 @@ int16_t firstTrickFight(GameState& s, int seat, int lead, CardSet hand) {
         }
     }
     const int napoleon = s.intNapoleon;
-    const Card napoCard = napoleon >= 0 && napoleon < 5 ? s.intBafuda[napoleon] : kEmpty;
+    const Card napoCard = isSeat(napoleon) ? s.intBafuda[napoleon] : kEmpty;
     const bool callsMighty = lead == kSpade && s.intFukukanCard == kMighty;
     if (pot(s) > 0 && napoCard != kMighty && !callsMighty && (hand & kJokerBit)) return kJoker;
     return kNone;
@@ -41,7 +41,7 @@ int16_t RenDaifuda(GameState& s) {
     if (!isSeat(seat)) return 0;
     const int t = s.intSengenSuit;
     s.intDaifudaPlayer = static_cast<int16_t>(seat);
-    const Card request = requestCard(s);
+    const Card request = jokerRequestCard(s);
     if (handOf(s, seat) & cardBit(request)) return leadWith(s, request);
     const CardSet plain = kAllCards & ~kMightyBit & ~kJokerBit & ~bowers(t);
     if (const int16_t c = firstDealt(s, seat, plain & ~suitSet(t)); c != kNone) return leadWith(s, c);

@@ -4,7 +4,7 @@ namespace tarvello {
 
 int16_t ChooseCard(GameState& s) {
     const int seat = s.intJunban;
-    if (seat < 0 || seat > 4) return kEmpty;
+    if (!isSeat(seat)) return kEmpty;
     const bool leads = s.intBafudaMaisu == 0;
     switch (sideOf(s.intYakusyoku[seat])) {
     case 1:

@@ -21,10 +21,13 @@ int16_t RenCut(GameState& s, int lead);
 // intJunban is no seat at the table.
 int16_t ChooseCard(GameState& s);
 
-// u = 0: the power of the strongest card on the table (0 when none).
-// u != 0: 1 when the current winner is on the asking seat's side.
-// Always recomputes intCardPower (and bSameSuit).
-int16_t IchibanCard(GameState& s, int u);
+// The power of the strongest card on the table as a computer player sees
+// it (0 when none). Rebuilds the power table (and bSameSuit).
+int16_t IchibanCard(GameState& s);
+// Whether the card winning the trick so far belongs to the side of the seat
+// to play (intJunban), as that seat knows the sides. Rebuilds the power
+// table like IchibanCard.
+bool partnerWinsTrick(GameState& s);
 
 // The seat 0..4 whose hand holds the card; 0 when nobody holds it.
 int16_t intDare(const GameState& s, int card);

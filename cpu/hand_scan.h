@@ -45,8 +45,6 @@ inline constexpr CardSet kJokerBit = cardBit(kJoker);
 
 constexpr CardSet bowers(int trump) { return cardBit(rightBower(trump)) | cardBit(leftBower(trump)); }
 
-// Only a seat at the table has a hand to choose from.
-constexpr bool isSeat(int seat) { return seat >= 0 && seat < 5; }
 
 inline CardSet handOf(const GameState& s, int seat) { return handBits(s, seat); }
 
@@ -89,13 +87,11 @@ inline int16_t cheapestWinner(const GameState& s, CardSet candidates, int from, 
     return best;
 }
 
-// The club 3, or the spade 3 when the option says so.
-inline Card requestCard(const GameState& s) { return jokerRequestCard(s.intRule[rule::kJokerRequest] == 1 ? 1 : 0); }
 
 // The Joker-request card led and the Joker in hand: nothing else may follow.
 inline bool jokerRequested(const GameState& s, CardSet hand) {
     const int leader = s.intDaifudaPlayer;
-    return (hand & kJokerBit) && leader >= 0 && leader < 6 && s.intBafuda[leader] == requestCard(s);
+    return (hand & kJokerBit) && leader >= 0 && leader < 6 && s.intBafuda[leader] == jokerRequestCard(s);
 }
 
 inline int16_t pot(const GameState& s) { return s.intYakufuda[5]; }

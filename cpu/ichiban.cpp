@@ -12,74 +12,39 @@
 namespace tarvello {
 namespace {
 
-constexpr int kLowestCode = -26;
-constexpr int kHighestCode = 78;
-
-// A suit's thirteen codes land inside the power table for suits 0..5 (5 is
-// no-trump, whose codes 65..77 no card has).
-constexpr bool suitFitsTable(int suit) { return suit >= 0 && suit * 13 + 12 <= kHighestCode; }
-constexpr bool codeFitsTable(int code) { return static_cast<unsigned>(code - kLowestCode) <= kHighestCode - kLowestCode; }
-
-// Writes the power table: cards 0..50 count nothing, the lead suit 1..13,
-// trumps 15..27, then the Mighty, the Joker and the bowers on top. Under no
-// trump the trump rows and bowers land on codes no card has (65..77, 74, -17).
-void buildPowers(GameState& s, int d, int t) {
-    if (usualPowerPair(d, t)) {
-        writeUsualPowers(s, d, t);
-        return;
-    }
-    // A Joker lead before the play step has named its suit (d = 4), or a
-    // state nobody should build: the rows that fit the table are written.
-    std::fill_n(&s.cardPower(0), 51, int16_t{0});
-    if (suitFitsTable(d))
-        for (int r = 0; r < 13; ++r) s.cardPower(d * 13 + r) = static_cast<int16_t>(r + 1);
-    if (suitFitsTable(t))
-        for (int r = 0; r < 13; ++r) s.cardPower(t * 13 + r) = static_cast<int16_t>(r + 15);
-    s.cardPower(kMighty) = 32;
-    s.cardPower(kJoker) = 31;
-    if (codeFitsTable(rightBower(t))) s.cardPower(rightBower(t)) = 30;
-    if (codeFitsTable(leftBower(t))) s.cardPower(leftBower(t)) = 29;
+// The places a player sees a card at: a bit per seat whose card is face up.
+// intBafuda still holds the previous trick's cards at the others.
+unsigned facedUpPlaces(const GameState& s) {
+    unsigned places = 0;
+    for (int seat = 0; seat < 5; ++seat)
+        if (s.view.seat[seat].table != kPicBlank) places |= 1u << seat;
+    return places;
 }
 
-// Fills intCardPower and intBafudaPower (and the memo's copy of the latter)
-// and returns the seat whose card on the table is strongest (0 when the
-// table is empty; ties keep the lower seat).
+// Fills the power table and intBafudaPower (and the memo's copy of the
+// latter) and returns the seat whose card on the table is strongest (0 when
+// the table is empty; ties keep the lower seat). A computer player judges
+// the table by the same rules as the trick itself, with what it sees: the
+// cards face up for same-two, and for the queens against the Mighty all five
+// last cards, those of the previous trick still lying in intBafuda included.
 int rateTrickFresh(GameState& s, TrickRatingMemo& m) {
     const int d = s.intDaifudaSuit;
     const int t = s.intSengenSuit;
-    buildPowers(s, d, t);
+    writeCardPowers(s, d, t);
 
-    // Which seats have a card face up, and whether all of them follow the
-    // lead suit (a card c is of suit d when d * 13 <= c <= d * 13 + 12).
-    // Without branches on the cards: which places are filled changes with
-    // every card.
+    // Whether every card face up is of the lead suit's thirteen codes (with
+    // a Joker led and its suit not named yet, d = 4, that is the Joker).
+    const unsigned places = facedUpPlaces(s);
     bool allFollow = true;
     for (int seat = 0; seat < 5; ++seat) {
-        const bool on = s.view.seat[seat].table != kPicBlank;
-        // Bitwise, not && and ||: those would branch.
-        allFollow &= !on | (static_cast<unsigned>(s.intBafuda[seat] - d * 13) < 13u);
+        const int c = s.intBafuda[seat];
+        if (places >> seat & 1u) allFollow = allFollow && c >= d * 13 && c <= d * 13 + 12;
     }
-
-    // Same-two: with every card so far of the lead suit (a Joker breaks it),
-    // the 2s rise; never in the first trick. A network game keeps its own flag.
+    // Same-two: never in the first trick. A network game keeps its own flag.
     if (!s.bNetPlay) s.bSameSuit = s.intTurn != 0 && allFollow ? 1 : 0;
-    // Whether the 2s rise follows the cards, so the entries are written
-    // either way, with their risen or their present power.
-    const bool sameTwo = s.bSameSuit && s.intTurn != 0;
-    if (codeFitsTable(d * 13)) {
-        int16_t& p = s.cardPower(d * 13);
-        p = sameTwo ? int16_t{14} : p;
-    }
-    if (codeFitsTable(t * 13)) {
-        int16_t& p = s.cardPower(t * 13);
-        p = sameTwo ? int16_t{28} : p;
-    }
-    // The queens that capture the Mighty are judged on the five last cards,
-    // those of the previous trick still lying in intBafuda included.
-    if (cpu::amongBafuda(s, kMighty) && cpu::amongBafuda(s, kYoromeki)) {
-        s.cardPower(kYoromeki) = 33;
-        if (s.intRule[rule::kYoromekiGaeshi] == 0 && cpu::amongBafuda(s, kYoromekiGaeshi)) s.cardPower(kYoromekiGaeshi) = 34;
-    }
+    if (s.bSameSuit && s.intTurn != 0) raiseSameTwos(s, d, t);
+    applyYoromeki(s, cpu::amongBafuda(s, kMighty), cpu::amongBafuda(s, kYoromeki),
+                  cpu::amongBafuda(s, kYoromekiGaeshi));
 
     // A network game does not look at the table at all.
     if (s.bNetPlay) {
@@ -88,23 +53,10 @@ int rateTrickFresh(GameState& s, TrickRatingMemo& m) {
     }
     // A place with no card counts power 0, and powers are never negative, so
     // it never takes the lead; nor does a later card of only equal power.
-    // Each power goes to the memo as it is worked out: copying the row over
-    // afterwards would read it back in one wide load over five fresh narrow
-    // stores, which waits for them to reach the cache.
+    for (int seat = 0; seat < 5; ++seat)
+        s.intBafudaPower[seat] = m.bafudaPower[seat] = static_cast<int16_t>(powerAt(s, seat, places));
     s.intBafudaPower[5] = m.bafudaPower[5] = 0;
-    int w = 0;
-    int best = 0;
-    for (int seat = 0; seat < 5; ++seat) {
-        const int16_t c = s.intBafuda[seat];
-        const bool counts = (s.view.seat[seat].table != kPicBlank) & codeFitsTable(c);
-        const int mask = -static_cast<int>(counts);  // all ones when the card counts
-        // Read through a const state: a read is no write (see cardPower()).
-        const int p = std::as_const(s).cardPower(c & mask) & mask;
-        s.intBafudaPower[seat] = m.bafudaPower[seat] = static_cast<int16_t>(p);
-        w = p > best ? seat : w;
-        best = p > best ? p : best;
-    }
-    return w;
+    return strongestSeat(s, 0, 5, places);
 }
 
 // Whether the memo was made from exactly what the rating would read now.
@@ -166,17 +118,14 @@ namespace cpu {
 TrickRead readTrick(GameState& s) {
     const int w = rateTrick(s);
     const int asker = s.intJunban;
-    const bool friendly = asker >= 0 && asker < 5 && sameSide(s, asker, w);
+    const bool friendly = isSeat(asker) && sameSide(s, asker, w);
     return {s.intBafudaPower[w], friendly};
 }
 }  // namespace cpu
 
-int16_t IchibanCard(GameState& s, int u) {
-    // The winning-card indicator asks for the power alone at every card; who
-    // the winner sides with is no use to it (and changes nothing).
-    if (u == 0) return s.intBafudaPower[rateTrick(s)];
-    return cpu::readTrick(s).partnerWins ? 1 : 0;
-}
+int16_t IchibanCard(GameState& s) { return s.intBafudaPower[rateTrick(s)]; }
+
+bool partnerWinsTrick(GameState& s) { return cpu::readTrick(s).partnerWins; }
 
 int16_t intDare(const GameState& s, int card) {
     for (int seat = 0; seat < 5; ++seat)

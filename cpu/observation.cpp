@@ -31,7 +31,7 @@ void observePlays(Observation& o, const GameState& s) {
     const int done = s.intTurn < 10 ? s.intTurn : 10;
     for (int k = 0; k < done; ++k) {
         const int leader = leaderOf(s, k);
-        if (leader < 0 || leader > 4) return;
+        if (!isSeat(leader)) return;
         for (int i = 0; i < 5; ++i) {
             const int seat = (leader + i) % 5;
             addPlay(o, seat, s.intFu[k][seat]);
@@ -40,7 +40,7 @@ void observePlays(Observation& o, const GameState& s) {
     }
     if (done >= 10 || s.intBafudaMaisu <= 0) return;
     const int leader = s.intDaifudaPlayer;
-    if (leader < 0 || leader > 4) return;
+    if (!isSeat(leader)) return;
     for (int i = 0; i < s.intBafudaMaisu && i < 5; ++i) {
         const int seat = (leader + i) % 5;
         addPlay(o, seat, s.intBafuda[seat]);
@@ -93,13 +93,13 @@ Observation observe(const GameState& s, int seat, Decision decision) {
 
 void shownExclusions(const Observation& o, uint64_t (&excluded)[5]) {
     for (auto& e : excluded) e = 0;
-    const int request = jokerRequestCard(o.rules[3] == 1 ? 1 : 0);
+    const int request = jokerRequestCard(o.rules[rule::kJokerRequest]);
     for (int first = 0; first < o.playCount; first += 5) {
         const int suit = o.leadSuit[first / 5];
         const bool requested = o.plays[first].card == request;
         for (int i = first + 1; i < first + 5 && i < o.playCount; ++i) {
             const SeatPlay& p = o.plays[i];
-            if (p.seat < 0 || p.seat > 4 || p.card == kJoker) continue;
+            if (!isSeat(p.seat) || p.card == kJoker) continue;
             // The Joker may always be played, so only another card shows
             // a void; and only the Joker answers its request card.
             if (p.card / 13 != suit) excluded[p.seat] |= cpu::suitSet(suit);

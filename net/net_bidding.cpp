@@ -91,7 +91,7 @@ bool acceptsBid(const TableGame& n, int seat, int v) {
 void ManSengen(TableGame& n, int v) {
     GameState& g = n.g;
     const int seat = g.intJunban;
-    if (seat < 0 || seat > 4) return;
+    if (!isSeat(seat)) return;
     SeatView& label = g.view.seat[seat];
     if (v == kPass) {
         label.role.clear();
@@ -131,7 +131,7 @@ void computeCpuSengenMax(TableGame& n) {
 }
 
 int16_t intCPUSengen(const TableGame& n, int seat, int current) {
-    if (seat < 0 || seat > 4) return kPass;
+    if (!isSeat(seat)) return kPass;
     const int most = n.intCpuSengenMax[seat];
     if (most <= current) return kPass;
     // The same suit with the fewest cards that still beats the highest bid.
@@ -151,7 +151,7 @@ int16_t computerBid(const TableGame& n, int seat) {
 }
 
 int16_t bidFromLabels(const TableGame& n, int seat) {
-    if (seat < 0 || seat > 4) return kPass;
+    if (!isSeat(seat)) return kPass;
     const SeatView& v = n.g.view.seat[seat];
     for (int suit = 0; suit < 5; ++suit)
         if (v.role == kSuitMark[suit]) return bidValue(leadingNumber(v.count), suit);

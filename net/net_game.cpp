@@ -15,8 +15,6 @@ namespace tarvello::net {
 
 namespace {
 
-bool validSeat(int seat) { return seat >= 0 && seat <= 4; }
-
 void clearHands(GameState& g) {
     for (auto& hand : g.intTefuda)
         for (auto& slot : hand) slot = kEmpty;
@@ -101,7 +99,7 @@ void openTable(TableGame& n, int localSeat) {
     std::copy(rules.begin(), rules.end(), g.intRule);
     g.strTimeText = time;
     g.bNetPlay = true;
-    g.intPlayerSeat = static_cast<int16_t>(validSeat(localSeat) ? localSeat : 0);
+    g.intPlayerSeat = static_cast<int16_t>(isSeat(localSeat) ? localSeat : 0);
     clearHands(g);
     for (auto& c : n.intHaifuJun) c = kEmpty;
     for (int row = 0; row <= 12; ++row)
@@ -211,7 +209,7 @@ void Dealing(TableGame& n) {
 int16_t intCPUFukukanSentaku(const TableGame& n) {
     const GameState& g = n.g;
     const int p = g.intNapoleon;
-    if (!validSeat(p)) return kMighty;
+    if (!isSeat(p)) return kMighty;
     // "Held" is among his ten dealt cards: a card in the kitty is not.
     const auto held = [&g, p](int card) {
         for (int slot = 0; slot < 10; ++slot)
@@ -236,7 +234,7 @@ bool FukukanKettei(TableGame& n, int card) {
     if (n.strJokyo != NetStatus::NamingAdjutant || card < 0 || card > kJoker) return false;
     GameState& g = n.g;
     const int napoleon = g.intNapoleon;
-    if (!validSeat(napoleon)) return false;
+    if (!isSeat(napoleon)) return false;
     n.strJokyo = NetStatus::Discarding;
     g.intFukukanCard = static_cast<int16_t>(card);
     const std::string text = fukukanText(card, g.intSengenSuit);
@@ -254,7 +252,7 @@ bool FukukanKettei(TableGame& n, int card) {
     if (holder >= 0 && holder != napoleon) g.intYakusyoku[holder] = kAdjutant;
 
     const int local = g.intPlayerSeat;
-    if (local != napoleon && validSeat(local)) {
+    if (local != napoleon && isSeat(local)) {
         if (holder == local) {
             for (auto& seat : g.view.seat) seat.role = "連";
             g.view.seat[local].role = "副";
@@ -277,7 +275,7 @@ std::array<int16_t, 3> ArrayComFusefuda(const TableGame& n) {
     const GameState& g = n.g;
     const int p = g.intNapoleon;
     std::array<int16_t, 3> out{kEmpty, kEmpty, kEmpty};
-    if (!validSeat(p)) return out;
+    if (!isSeat(p)) return out;
     std::vector<int16_t> hand;
     for (int c = 0; c <= kJoker; ++c)
         if (inThirteen(n, p, c)) hand.push_back(static_cast<int16_t>(c));
@@ -311,7 +309,7 @@ std::array<int16_t, 3> ArrayComFusefuda(const TableGame& n) {
 }
 
 bool acceptsDiscards(const TableGame& n, int seat, const std::array<int16_t, 3>& cards) {
-    if (n.strJokyo != NetStatus::Discarding || seat != n.g.intNapoleon || !validSeat(seat)) return false;
+    if (n.strJokyo != NetStatus::Discarding || seat != n.g.intNapoleon || !isSeat(seat)) return false;
     for (int i = 0; i < 3; ++i) {
         if (!inThirteen(n, seat, cards[i])) return false;
         for (int j = 0; j < i; ++j)
@@ -335,7 +333,7 @@ void placeDiscards(TableGame& n, const std::array<int16_t, 3>& cards) {
             g.view.kitty[k] = kCardBack;
         }
     }
-    if (validSeat(p)) {
+    if (isSeat(p)) {
         // Every machine keeps the Napoleon's true hand from here on: the
         // computer players read its suit counts, and the host plays it if
         // its player leaves.
@@ -364,7 +362,7 @@ SeatAction awaitedAction(const TableGame& n, int& seat) {
         return SeatAction::Discards;
     case NetStatus::Turn:
         seat = g.intJunban;
-        if (g.intTurn < 0 || g.intTurn > 9 || !validSeat(seat) || g.intFu[g.intTurn][seat] != kEmpty)
+        if (g.intTurn < 0 || g.intTurn > 9 || !isSeat(seat) || g.intFu[g.intTurn][seat] != kEmpty)
             return SeatAction::None;
         return SeatAction::Card;
     default:
@@ -378,7 +376,7 @@ HostStep WhatDoServer(const TableGame& n, const std::array<bool, 5>& human) {
     if (n.strJokyo == NetStatus::Bidding && biddingOver(n)) return {HostStep::Kind::DecideNapoleon};
     int seat = kNoSeat;
     const SeatAction action = awaitedAction(n, seat);
-    if (action == SeatAction::None || !validSeat(seat)) return {};
+    if (action == SeatAction::None || !isSeat(seat)) return {};
     if (!human[seat]) return {HostStep::Kind::Computer, action, static_cast<int16_t>(seat)};
     if (seat == n.g.intPlayerSeat) return {HostStep::Kind::Local, action, static_cast<int16_t>(seat)};
     return {};

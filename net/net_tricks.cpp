@@ -10,8 +10,6 @@ namespace tarvello::net {
 
 namespace {
 
-bool validSeat(int seat) { return seat >= 0 && seat <= 4; }
-
 // A led Joker travels as 52 + the suit it calls; on the table it is the Joker.
 bool isCallingJoker(int card) { return card >= kJoker && card <= kJoker + 3; }
 
@@ -24,7 +22,7 @@ void reveal(GameState& g, int seat) {
     if (seat == napoleon) {
         g.view.seat[napoleon].role = "独";
     } else {
-        if (validSeat(napoleon)) g.view.seat[napoleon].role = "ナ";
+        if (isSeat(napoleon)) g.view.seat[napoleon].role = "ナ";
         g.view.seat[seat].role = "副";
     }
     g.view.centreMessage = "副官発覚！";
@@ -62,7 +60,7 @@ HandClick pickDiscard(TableGame& n, int slot) {
 HandClick handClick(TableGame& n, int slot) {
     GameState& g = n.g;
     const int local = g.intPlayerSeat;
-    if (slot < 0 || slot > 12 || !validSeat(local) || g.intJunban != local) return {};
+    if (slot < 0 || slot > 12 || !isSeat(local) || g.intJunban != local) return {};
     if (n.bClickLock) {
         n.bClickLock = false;
         return {HandClick::Kind::LockReleased};
@@ -108,7 +106,7 @@ bool cancelDiscard(TableGame& n) {
 bool acceptsCard(const TableGame& n, int trick, int seat, int card) {
     const GameState& g = n.g;
     if (n.strJokyo != NetStatus::Turn || trick != g.intTurn || trick < 0 || trick > 9) return false;
-    if (!validSeat(seat) || seat != g.intJunban || g.intFu[trick][seat] != kEmpty) return false;
+    if (!isSeat(seat) || seat != g.intJunban || g.intFu[trick][seat] != kEmpty) return false;
     if (card > kJoker) {
         if (!isCallingJoker(card) || g.intBafudaMaisu != 0) return false;
         card = kJoker;
@@ -125,7 +123,7 @@ bool recordCard(TableGame& n, int trick, int seat, int card) {
 PlayResult arrayBafudaHyoji(TableGame& n, int trick, int seat, int card) {
     GameState& g = n.g;
     PlayResult result;
-    if (!validSeat(seat) || card < 0 || card > kJoker + 3 || trick != g.intTurn) return result;
+    if (!isSeat(seat) || card < 0 || card > kJoker + 3 || trick != g.intTurn) return result;
     if (g.intBafudaMaisu == 0) {
         // A new trick: the last one's comment goes.
         g.view.centreMessage.clear();
@@ -259,7 +257,7 @@ GameResult arraySyohaiKettei(TableGame& n) {
 int16_t computerCard(TableGame& n) {
     GameState& g = n.g;
     const int seat = g.intJunban;
-    if (!validSeat(seat)) return kEmpty;
+    if (!isSeat(seat)) return kEmpty;
     const int16_t lead = g.intDaifudaSuit;
     const int16_t leader = g.intDaifudaPlayer;
     int16_t card = ChooseCard(g);

@@ -58,7 +58,7 @@ ConvertOutcome WriteRecordFromText(const QString& text, const TextContract& cont
     const TextReading reading = TextToFu(normalized);
     if (const std::optional<QString> problem = textReadingProblem(reading))
         return {ConvertResult::Failed, kRecordConvertFailed + QLatin1Char('\n') + *problem};
-    if (contract.trump < 0 || contract.trump > 3 || contract.napoleon < 0 || contract.napoleon > 4)
+    if (contract.trump < 0 || contract.trump > 3 || !isSeat(contract.napoleon))
         return {ConvertResult::Failed, kRecordConvertFailed};
     if (!isUsableFilePath(path)) return {ConvertResult::Failed, kRecordConvertFailed};
     if (exists(path) && !mayOverwrite) {

@@ -9,10 +9,13 @@ namespace {
 // Record input names only the four special cards by their names; any other
 // card, a trump ace or two included, is "その他".
 AdjutantChoice inputChoiceNaming(Card card, int trump) {
-    if (card == kMighty) return AdjutantChoice::Mighty;
-    if (card == kJoker) return AdjutantChoice::Joker;
-    if (card == rightBower(trump)) return AdjutantChoice::RightBower;
-    if (card == leftBower(trump)) return AdjutantChoice::LeftBower;
+    switch (adjutantKind(card, trump)) {
+    case AdjutantKind::Mighty: return AdjutantChoice::Mighty;
+    case AdjutantKind::Joker: return AdjutantChoice::Joker;
+    case AdjutantKind::RightBower: return AdjutantChoice::RightBower;
+    case AdjutantKind::LeftBower: return AdjutantChoice::LeftBower;
+    case AdjutantKind::Other: break;
+    }
     return AdjutantChoice::Other;
 }
 
@@ -24,7 +27,7 @@ RecordEntry::RecordEntry(GameState& s) : s_(s) {
         s_.intTurnWinner[t] = 0;
     }
     s_.intJunban = 0;
-    if (s_.intNapoleon < 0 || s_.intNapoleon > 4) s_.intNapoleon = 0;
+    if (!isSeat(s_.intNapoleon)) s_.intNapoleon = 0;
     if (s_.intSengenSuit < kClub || s_.intSengenSuit > kSpade) s_.intSengenSuit = kClub;
     NyuryokuSyoki();
 }

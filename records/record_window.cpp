@@ -245,7 +245,7 @@ private:
 
     void setTrumpPicture(int mark) {
         const QSize size = ui::size(360, 360);
-        const bool known = (mark >= 0 && mark <= 3) || mark == kNoTrump;
+        const bool known = isTrump(mark);
         trump_->setPixmap(known ? app_.pict().suit(mark, size) : app_.pict().blank(size));
     }
 

@@ -8,7 +8,7 @@ namespace {
 
 // A record holds seats 0..4 once loaded; anything else (a state that never
 // held a record) is read as seat 0 rather than past a table.
-int seatOf(int value) { return value >= 0 && value <= 4 ? value : 0; }
+int seatOf(int value) { return isSeat(value) ? value : 0; }
 
 // The picture of a trick cell: a network Joker lead (53..55) is the Joker.
 int16_t pictureOf(int16_t cell) { return cell >= 0 && cell <= 55 ? plainCard(cell) : kPicBlank; }

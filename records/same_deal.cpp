@@ -14,7 +14,7 @@ bool isCell(int16_t c) { return c >= 0 && c <= 55; }
 // cards from among the thirteen the Napoleon held after taking it.
 bool dealable(const GameState& s) {
     const int n = s.intNapoleon;
-    if (n < 0 || n > 4) return false;
+    if (!isSeat(n)) return false;
     int16_t count[53] = {};
     bool napoleonHeld[53] = {};
     for (int t = 0; t < 10; ++t) {

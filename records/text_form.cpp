@@ -20,7 +20,7 @@ const QString kUnknown = QStringLiteral("？");
 bool isCard(int16_t c) { return c >= 0 && c <= 55; }
 bool isJoker(int16_t c) { return plainCard(c) == kJoker; }
 
-QString seatLetter(int seat) { return seat >= 0 && seat < 5 ? kSeatLetter[seat] : kUnknown; }
+QString seatLetter(int seat) { return isSeat(seat) ? kSeatLetter[seat] : kUnknown; }
 
 QString textRank(int16_t c) { return QString(QLatin1Char(kTextRank[rankOf(c)])); }
 
@@ -32,10 +32,8 @@ int cardNumber(int16_t c) { return (rankOf(c) + 1) % 13 + 1; }
 template <typename Suited>
 QString adjutantText(const NpfRecord& r, Suited suited) {
     const int16_t c = r.adjutantCard;
-    if (c == kMighty) return QStringLiteral("マイティ");
-    if (c == kJoker) return QStringLiteral("ジョーカー");
-    if (c == rightBower(r.trump)) return QStringLiteral("正ジャック");
-    if (c == leftBower(r.trump)) return QStringLiteral("裏ジャック");
+    const AdjutantKind kind = adjutantKind(c, r.trump);
+    if (kind != AdjutantKind::Other) return QString::fromUtf8(adjutantKindName(kind));
     if (!isSuited(c)) return kUnknown;
     return suited(c);
 }

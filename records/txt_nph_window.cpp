@@ -31,7 +31,7 @@ public:
         ui::fixWindow(this, 8160, 6960, QStringLiteral("テキスト形式からナポレオン譜に変換"));
         // The menu has cleared the contract; anything else opens as club and A.
         if (s_.intSengenSuit < 0 || s_.intSengenSuit > 3) s_.intSengenSuit = kClub;
-        if (s_.intNapoleon < 0 || s_.intNapoleon > 4) s_.intNapoleon = 0;
+        if (!isSeat(s_.intNapoleon)) s_.intNapoleon = 0;
 
         label(QStringLiteral("下のフォームに、テキスト形式のナポレオン譜を貼り付けてください。」"), 240, 120, 7680);
         text1_ = new QPlainTextEdit(this);

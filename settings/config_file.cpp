@@ -12,9 +12,8 @@ namespace tarvello {
 
 namespace {
 
-constexpr int16_t kDefaultSpeed = 500;
-constexpr int16_t kDefaultSeatSetting = 1;
-constexpr int16_t kDefaultPoints[7] = {100, 100, 75, 75, 5, 10, 100};
+constexpr int16_t kDefaultSpeed = kDefaultRules[rule::kSpeed];
+constexpr int16_t kDefaultSeatSetting = kDefaultRules[rule::kSeat];
 
 // Field positions (0-based) of the two values that become a seat index and
 // a timer period.
@@ -160,9 +159,16 @@ void LoadConfigForGame(GameState& s, const QString& path) {
         s.intInterval = kDefaultSpeed;
         s.intRule[rule::kSeat] = kDefaultSeatSetting;
         s.strConfig[0] = kDefaultPlayerName.toStdString();
-        for (int i = 0; i < 7; ++i) s.intRule[rule::kNapoleonWinPoints + i] = kDefaultPoints[i];
+        for (int i = rule::kNapoleonWinPoints; i <= rule::kSupportPoints; ++i) s.intRule[i] = kDefaultRules[i];
     }
-    s.intPlayerSeat = s.intRule[rule::kSeat] == 0 ? 5 : s.intRule[rule::kSeat] - 1;
+    s.intPlayerSeat = humanSeatOf(s.intRule[rule::kSeat]);
+}
+
+void applyDefaultRules(GameState& s, int16_t seatOption) {
+    for (size_t i = 0; i < kDefaultRules.size(); ++i) s.intRule[i] = kDefaultRules[i];
+    s.intRule[rule::kSeat] = seatOption;
+    s.intInterval = kDefaultSpeed;
+    s.strConfig[0] = kDefaultPlayerName.toStdString();
 }
 
 bool LoadConfigForSettings(GameState& s, const QString& path) {

@@ -18,6 +18,16 @@ inline constexpr int kConfigFields = 16;
 inline const QString kConfigFileName = QStringLiteral("config.dat");
 inline const QString kDefaultPlayerName = QStringLiteral("ルル＝ララ");
 
+// What a fresh "config.dat" holds, in intRule order: the options off, the
+// scoring points, the human at seat 0 (seat option 1), the speed in ms, an
+// unlimited series, no-trump allowed.
+inline constexpr std::array<int16_t, kConfigFields - 1> kDefaultRules = {0,   0,   0,  0,  100, 100, 75, 75,
+                                                                         5,   10,  100, 1, 500, 0,   0};
+
+// The default options, points, speed and name, with the human at
+// `seatOption` (0: nobody, the computer plays every seat).
+void applyDefaultRules(GameState& s, int16_t seatOption);
+
 // What a read got before anything went wrong. Fields are taken in file order
 // and the reading stops at the first one that is missing or malformed, so
 // `fields` tells how many of name and numbers[] hold values from the file.

@@ -34,17 +34,10 @@ int supportCategory(const std::string& mark) {
 
 bool sameColour(const GameState& s, int a, int b) { return s.view.seat[a].roleCyan == s.view.seat[b].roleCyan; }
 
-bool isSeat(int v) { return v >= 0 && v <= 4; }
-
-// Index of the Napoleon's adjutant card kind among counters 9..13.
+// Index of the Napoleon's adjutant card kind among counters 9..13, in the
+// order of AdjutantKind.
 int adjutantKindCounter(const GameState& s) {
-    const int card = s.intFukukanCard;
-    if (card == kMighty) return 9;
-    if (card == kJoker) return 10;
-    // Under no-trump the bower codes are no card, so nothing matches.
-    if (card == rightBower(s.intSengenSuit)) return 11;
-    if (card == leftBower(s.intSengenSuit)) return 12;
-    return 13;
+    return 9 + static_cast<int>(adjutantKind(s.intFukukanCard, s.intSengenSuit));
 }
 
 void copy(Seiseki& to, const Seiseki& from) {

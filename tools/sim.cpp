@@ -141,14 +141,6 @@ Options parseOptions(int argc, char** argv) {
     return o;
 }
 
-// The rule options' defaults, with nobody at the table.
-void defaultRules(GameState& s) {
-    static constexpr int16_t kDefaults[15] = {0, 0, 0, 0, 100, 100, 75, 75, 5, 10, 100, 0, 500, 0, 0};
-    for (int i = 0; i < 15; ++i) s.intRule[i] = kDefaults[i];
-    s.intInterval = 500;
-    s.strConfig[0] = "ルル＝ララ";
-}
-
 // What the report needs of one finished game.
 struct GameResult {
     bool finished = false;
@@ -213,7 +205,7 @@ void note(Tally& t, const GameResult& r) {
     const int bid = r.bid >= 0 && r.bid <= 21 ? r.bid : 21;
     ++t.wonByBid[bid][0];
     t.wonByBid[bid][1] += r.won;
-    if (r.napoleon >= 0 && r.napoleon < 5) {
+    if (isSeat(r.napoleon)) {
         ++t.bySeat[r.napoleon][0];
         t.bySeat[r.napoleon][1] += r.won;
         t.solo += r.solo;
@@ -310,7 +302,7 @@ int main(int argc, char** argv) {
     settings.strTimeText =
         o.time.empty() ? QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString() : o.time;
     MenuReset(settings);
-    defaultRules(settings);
+    applyDefaultRules(settings, 0);
     if (!o.rules.isEmpty()) {
         if (!QFileInfo::exists(o.rules)) usage(("no rules file " + o.rules.toStdString()).c_str());
         if (ReadConfigFile(o.rules).tooLarge) usage(("the rules file " + o.rules.toStdString() + " is too large").c_str());

@@ -68,7 +68,7 @@ QPixmap Pict::blank(QSize size, double dpr) {
 }
 
 QPixmap Pict::suit(int suit, QSize size, double dpr) {
-    if (!(suit >= 0 && suit <= 3) && suit != kNoTrump) return blank(size, dpr);
+    if (!isTrump(suit)) return blank(size, dpr);
     return cached(Kind::Suit, suit, size, dpr, [suit](QPainter& p, const QRectF& r) { paintSuit(p, r, suit); });
 }
 

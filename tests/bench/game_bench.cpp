@@ -5,21 +5,16 @@
 #include "core/game_state.h"
 #include "core/reset.h"
 #include "core/self_play.h"
+#include "settings/config_file.h"
 
 namespace tarvello {
 namespace {
-
-void defaultRules(GameState& s) {
-    static constexpr int16_t kDefaults[15] = {0, 0, 0, 0, 100, 100, 75, 75, 5, 10, 100, 0, 500, 0, 0};
-    for (int i = 0; i < 15; ++i) s.intRule[i] = kDefaults[i];
-    s.intInterval = 500;
-}
 
 void BM_WholeGame(benchmark::State& state) {
     GameState s;
     s.strTimeText = "21:07:45";
     MenuReset(s);
-    defaultRules(s);
+    applyDefaultRules(s, 0);
     QuietHost host;
     long finished = 0;
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include "core/self_play.h"
 #include "cpu/observation.h"
 #include "cpu/strong_player.h"
+#include "settings/config_file.h"
 
 namespace tarvello {
 namespace {
@@ -46,9 +47,7 @@ std::vector<Observation> positions(int games) {
     GameState s;
     s.strTimeText = "21:07:45";
     MenuReset(s);
-    static constexpr int16_t kDefaults[15] = {0, 0, 0, 0, 100, 100, 75, 75, 5, 10, 100, 0, 500, 0, 0};
-    for (int i = 0; i < 15; ++i) s.intRule[i] = kDefaults[i];
-    s.intInterval = 500;
+    applyDefaultRules(s, 0);
     for (int g = 0; g < games; ++g) {
         NextGameReset(s);
         s.seatPlayers[g % 5] = &recorder;

@@ -8,7 +8,7 @@ namespace {
 struct PowerCase {
     const char* name;
     Table table;
-    int best;         // IchibanCard(0)
+    int best;         // IchibanCard
     const char* card; // a card whose power the case is about
     int power;
 };
@@ -39,7 +39,7 @@ TEST(IchibanCard, RatesTheCardsOnTheTable) {
     };
     for (PowerCase c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IchibanCard(c.table.state(), 0), c.best);
+        EXPECT_EQ(IchibanCard(c.table.state()), c.best);
         EXPECT_EQ(c.table.state().cardPower(card(c.card)), c.power);
     }
 }
@@ -47,40 +47,40 @@ TEST(IchibanCard, RatesTheCardsOnTheTable) {
 TEST(IchibanCard, SameSuitFlagFollowsTheCardsOnTheTable) {
     Table later;
     later.led(0, "H5 H2");
-    IchibanCard(later.state(), 0);
+    IchibanCard(later.state());
     EXPECT_EQ(later.state().bSameSuit, 1);
 
     Table broken;
     broken.led(0, "H5 D2");
-    IchibanCard(broken.state(), 0);
+    IchibanCard(broken.state());
     EXPECT_EQ(broken.state().bSameSuit, 0);
 
     Table first;
     first.turn(0).led(0, "H5 H2");
-    IchibanCard(first.state(), 0);
+    IchibanCard(first.state());
     EXPECT_EQ(first.state().bSameSuit, 0);
 }
 
-TEST(IchibanCard, PartnerGoesByTheCyanMarks) {
+TEST(PartnerWinsTrick, GoesByTheCyanMarks) {
     struct Case {
         const char* name;
         Table table;
-        int expected;
+        bool expected;
     };
     const Case cases[] = {
-        {"the hidden adjutant knows the Napoleon", Table().adjutant(1).led(0, "HA"), 1},
+        {"the hidden adjutant knows the Napoleon", Table().adjutant(1).led(0, "HA"), true},
         {"an allied seat takes the hidden adjutant for a friend",
-         Table().adjutant(1).led(0, "H3 HA"), 1},
-        {"the Napoleon does not know his hidden adjutant", Table().napoleon(2).adjutant(1).led(0, "H3 HA"), 0},
-        {"the Napoleon knows him once revealed", Table().napoleon(2).revealedAdjutant(1).led(0, "H3 HA"), 1},
-        {"an allied seat against the Napoleon winning", Table().led(0, "HA H3"), 0},
-        {"an allied seat against the revealed adjutant", Table().revealedAdjutant(1).led(0, "H3 HA"), 0},
-        {"the hidden adjutant against an allied seat", Table().adjutant(2).led(0, "H3 HA"), 0},
-        {"a network game never sees a partner", Table().network().adjutant(1).led(0, "HA"), 0},
+         Table().adjutant(1).led(0, "H3 HA"), true},
+        {"the Napoleon does not know his hidden adjutant", Table().napoleon(2).adjutant(1).led(0, "H3 HA"), false},
+        {"the Napoleon knows him once revealed", Table().napoleon(2).revealedAdjutant(1).led(0, "H3 HA"), true},
+        {"an allied seat against the Napoleon winning", Table().led(0, "HA H3"), false},
+        {"an allied seat against the revealed adjutant", Table().revealedAdjutant(1).led(0, "H3 HA"), false},
+        {"the hidden adjutant against an allied seat", Table().adjutant(2).led(0, "H3 HA"), false},
+        {"a network game never sees a partner", Table().network().adjutant(1).led(0, "HA"), false},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IchibanCard(c.table.state(), 1), c.expected);
+        EXPECT_EQ(partnerWinsTrick(c.table.state()), c.expected);
     }
 }
 

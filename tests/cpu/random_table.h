@@ -99,7 +99,7 @@ public:
 
     // The trick is complete: the strongest card takes it and leads next.
     static void collect(GameState& s) {
-        IchibanCard(s, 0);
+        IchibanCard(s);
         int w = 0;
         for (int seat = 1; seat < 5; ++seat)
             if (s.intBafudaPower[seat] > s.intBafudaPower[w]) w = seat;

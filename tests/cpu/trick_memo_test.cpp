@@ -22,8 +22,8 @@ void expectSameAsFresh(const GameState& s) {
     GameState memo = s;
     GameState fresh = s;
     fresh.trickMemo.valid = false;
-    EXPECT_EQ(IchibanCard(memo, 0), IchibanCard(fresh, 0));
-    EXPECT_EQ(IchibanCard(memo, 1), IchibanCard(fresh, 1));
+    EXPECT_EQ(IchibanCard(memo), IchibanCard(fresh));
+    EXPECT_EQ(partnerWinsTrick(memo), partnerWinsTrick(fresh));
     EXPECT_EQ(std::memcmp(memo.intCardPowerStore, fresh.intCardPowerStore, sizeof memo.intCardPowerStore), 0);
     EXPECT_EQ(std::memcmp(memo.intBafudaPower, fresh.intBafudaPower, sizeof memo.intBafudaPower), 0);
     EXPECT_EQ(memo.bSameSuit, fresh.bSameSuit);
@@ -69,7 +69,7 @@ TEST(TrickRatingMemo, AnswersAsAFreshRatingWhateverHappenedSince) {
             SCOPED_TRACE(between.name);
             Table table = start;
             GameState& s = table.state();
-            IchibanCard(s, 0);
+            IchibanCard(s);
             between.change(s);
             expectSameAsFresh(s);
         }

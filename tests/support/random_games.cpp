@@ -5,15 +5,11 @@
 #include "core/game_checks.h"
 #include "core/reset.h"
 #include "core/self_play.h"
+#include "settings/config_file.h"
 
 namespace tarvello::testing {
 
-void defaultRulesNoHuman(GameState& s) {
-    static constexpr int16_t kDefaults[15] = {0, 0, 0, 0, 100, 100, 75, 75, 5, 10, 100, 0, 500, 0, 0};
-    for (int i = 0; i < 15; ++i) s.intRule[i] = kDefaults[i];
-    s.intInterval = 500;
-    s.strConfig[0] = "ルル＝ララ";
-}
+void defaultRulesNoHuman(GameState& s) { applyDefaultRules(s, 0); }
 
 RandomGamesReport playRandomGames(const RandomGames& o) {
     RandomGamesReport report;
