@@ -160,9 +160,17 @@ struct GameResult {
 // カット, the wins and the complete win) times the rules' points. The
 // support points are a rate over a whole series and are left out.
 long gamePoints(const GameState& s, int seat) {
-    static constexpr int kItemRule[6][2] = {{2, 8}, {3, 9}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
+    static constexpr int kItemRule[6][2] = {
+        {hyoka::kLeads, rule::kLeadPoints},
+        {hyoka::kCuts, rule::kCutPoints},
+        {hyoka::kNapoleonWins, rule::kNapoleonWinPoints},
+        {hyoka::kAdjutantWins, rule::kAdjutantWinPoints},
+        {hyoka::kAlliedWins, rule::kAlliedWinPoints},
+        {hyoka::kCompleteWins, rule::kCompleteWinPoints},
+    };
     long points = 0;
-    for (const auto& [item, rule] : kItemRule) points += static_cast<long>(s.intHyoka[seat][item]) * s.intRule[rule];
+    for (const auto& [item, pointsRule] : kItemRule)
+        points += static_cast<long>(s.intHyoka[seat][item]) * s.intRule[pointsRule];
     return points;
 }
 
