@@ -34,10 +34,7 @@ int16_t FukuDaifuda(GameState& s) {
     // The printed trump suit: the right bower and, under spades, the Mighty
     // lead as trumps; the left bower is of another suit.
     if (const int16_t c = firstDealt(s, seat, suitSet(t)); c != kNone) return leadWith(s, c, t);
-    const CardSet plain = kAllCards & ~kMightyBit & ~kJokerBit & ~bowers(t);
-    if (const int16_t c = firstDealt(s, seat, plain); c != kNone) return leadWith(s, c);
-    if (const int16_t c = firstDealt(s, seat, kAllCards); c != kNone) return leadWith(s, c);
-    return 0;
+    return leadPlainElseAny(s, seat, t);
 }
 
 int16_t FukuCut(GameState& s, int lead) {

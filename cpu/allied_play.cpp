@@ -43,11 +43,8 @@ int16_t RenDaifuda(GameState& s) {
     s.intDaifudaPlayer = static_cast<int16_t>(seat);
     const Card request = jokerRequestCard(s);
     if (handOf(s, seat) & cardBit(request)) return leadWith(s, request);
-    const CardSet plain = kAllCards & ~kMightyBit & ~kJokerBit & ~bowers(t);
-    if (const int16_t c = firstDealt(s, seat, plain & ~suitSet(t)); c != kNone) return leadWith(s, c);
-    if (const int16_t c = firstDealt(s, seat, plain); c != kNone) return leadWith(s, c);
-    if (const int16_t c = firstDealt(s, seat, kAllCards); c != kNone) return leadWith(s, c);
-    return 0;
+    if (const int16_t c = firstDealt(s, seat, plainLeads(t) & ~suitSet(t)); c != kNone) return leadWith(s, c);
+    return leadPlainElseAny(s, seat, t);
 }
 
 int16_t RenCut(GameState& s, int lead) {

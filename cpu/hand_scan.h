@@ -103,11 +103,23 @@ struct TrickRead {
 };
 TrickRead readTrick(GameState& s);
 
+// The cards a seat leads when nothing better suggests itself: all but the
+// Mighty, the Joker and the bowers.
+constexpr CardSet plainLeads(int trump) { return kAllCards & ~kMightyBit & ~kJokerBit & ~bowers(trump); }
+
 // The lead suit is set where the card is chosen, for the play step to read.
 inline int16_t leadWith(GameState& s, int16_t card, int suit) {
     s.intDaifudaSuit = static_cast<int16_t>(suit);
     return card;
 }
 inline int16_t leadWith(GameState& s, int16_t card) { return leadWith(s, card, card / 13); }
+
+// Leads the seat's first plain card in deal order, else its first card of
+// all; 0 for an empty hand.
+inline int16_t leadPlainElseAny(GameState& s, int seat, int trump) {
+    if (const int16_t c = firstDealt(s, seat, plainLeads(trump)); c != kNone) return leadWith(s, c);
+    if (const int16_t c = firstDealt(s, seat, kAllCards); c != kNone) return leadWith(s, c);
+    return 0;
+}
 
 }  // namespace tarvello::cpu

@@ -68,10 +68,7 @@ int16_t NapoDaifuda(GameState& s) {
     if (s.intTurn == 0)
         if (const int16_t c = firstTrickLead(s, hand); c != kNone) return c;
     if (const int16_t c = drawTrumps(s, seat, hand); c != kNone) return c;
-    const CardSet plain = kAllCards & ~kMightyBit & ~kJokerBit & ~bowers(s.intSengenSuit);
-    if (const int16_t c = firstDealt(s, seat, plain); c != kNone) return leadWith(s, c);
-    if (const int16_t c = firstDealt(s, seat, kAllCards); c != kNone) return leadWith(s, c);
-    return 0;
+    return leadPlainElseAny(s, seat, s.intSengenSuit);
 }
 
 int16_t NapoCut(GameState& s, int lead) {
