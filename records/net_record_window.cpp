@@ -35,15 +35,6 @@ constexpr double kDiscardY = kKittyY + 315;
 constexpr double kContractY = kDiscardY + 450;
 constexpr double kSaveY = kContractY + 480;
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, double x, double y, double w, double h,
-              double points = 9, bool bold = false) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(ui::font(points, bold));
-    ui::place(l, x, y, w, h);
-    return l;
-}
-
 class NetRecordWindow : public QWidget {
 public:
     NetRecordWindow(ui::App& app, const net::PreviousNetGame& game, const std::array<QString, 5>& names)
@@ -59,22 +50,22 @@ public:
                 const double x = (grid == 0 ? kTricksX : kBidsX) + kPitchX * seat;
                 // A computer seat has no name: its caption stands in.
                 const QString shown = names[seat].isEmpty() ? net::seatCaption(seat) : names[seat];
-                QLabel* name = label(this, QStringLiteral("tName%1").arg(seat + 5 * grid), shown, x, kNamesY, kCellW,
+                QLabel* name = ui::placedLabel(this, QStringLiteral("tName%1").arg(seat + 5 * grid), shown, x, kNamesY, kCellW,
                                      kCellH, 8);
                 name->setAlignment(Qt::AlignCenter);
                 name->setFrameStyle(QFrame::Box | QFrame::Plain);
             }
-            QLabel* count = label(this, QStringLiteral("lYakufuda%1").arg(seat), QString::number(game_.faceCards[seat]),
+            QLabel* count = ui::placedLabel(this, QStringLiteral("lYakufuda%1").arg(seat), QString::number(game_.faceCards[seat]),
                                   kTricksX + kPitchX * seat, kCountsY, kCellW, kCellH, 9, true);
             count->setAlignment(Qt::AlignCenter);
             count->setFrameStyle(QFrame::Box | QFrame::Plain);
             ui::setBackground(count, seat == r.napoleon ? kLightCyan : kWhite);
         }
-        label(this, QStringLiteral("lCountHeading"), QStringLiteral("役札"), kHeadX, kCountsY, kHeadW, kCellH, 8);
-        label(this, QStringLiteral("lBidHeading"), QStringLiteral("宣言の順"), kBidsX, kCountsY, kCellW * 2, kCellH, 8);
+        ui::placedLabel(this, QStringLiteral("lCountHeading"), QStringLiteral("役札"), kHeadX, kCountsY, kHeadW, kCellH, 8);
+        ui::placedLabel(this, QStringLiteral("lBidHeading"), QStringLiteral("宣言の順"), kBidsX, kCountsY, kCellW * 2, kCellH, 8);
 
         for (int t = 0; t < 10; ++t) {
-            label(this, QStringLiteral("lTurnHeading%1").arg(t), QStringLiteral("%1巡").arg(t + 1), kHeadX,
+            ui::placedLabel(this, QStringLiteral("lTurnHeading%1").arg(t), QStringLiteral("%1巡").arg(t + 1), kHeadX,
                   kRowsY + kPitchY * t, kHeadW, kCellH, 8);
             for (int seat = 0; seat < 5; ++seat) {
                 const bool won = r.winners[t] == seat;
@@ -82,8 +73,8 @@ public:
                          r.tricks[t][seat], won ? kLightCyan : kWhite);
             }
         }
-        label(this, QStringLiteral("lYamafudaHeading"), QStringLiteral("山札："), kHeadX, kKittyY, kHeadW, kCellH, 8);
-        label(this, QStringLiteral("lSutefudaHeading"), QStringLiteral("捨札："), kHeadX, kDiscardY, kHeadW, kCellH, 8);
+        ui::placedLabel(this, QStringLiteral("lYamafudaHeading"), QStringLiteral("山札："), kHeadX, kKittyY, kHeadW, kCellH, 8);
+        ui::placedLabel(this, QStringLiteral("lSutefudaHeading"), QStringLiteral("捨札："), kHeadX, kDiscardY, kHeadW, kCellH, 8);
         for (int k = 0; k < 3; ++k) {
             cardCell(QStringLiteral("Yamafuda%1").arg(k), kTricksX + kPitchX * k, kKittyY, r.kitty[k], kWhite);
             cardCell(QStringLiteral("Sutefuda%1").arg(k), kTricksX + kPitchX * k, kDiscardY, r.discards[k], kWhite);
@@ -160,15 +151,15 @@ private:
         ui::place(trump, kTricksX, kContractY, 300, 300);
         const bool known = (r.trump >= 0 && r.trump <= 3) || r.trump == kNoTrump;
         trump->setPixmap(known ? app_.pict().suit(r.trump, ui::size(300, 300)) : app_.pict().blank(ui::size(300, 300)));
-        label(this, QStringLiteral("lSengenMaisu"), QString::number(r.bid), kTricksX + 360, kContractY, 360, 300, 12, true)
+        ui::placedLabel(this, QStringLiteral("lSengenMaisu"), QString::number(r.bid), kTricksX + 360, kContractY, 360, 300, 12, true)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label(this, QStringLiteral("lMai"), QStringLiteral("枚"), kTricksX + 750, kContractY, 300, 300, 10);
+        ui::placedLabel(this, QStringLiteral("lMai"), QStringLiteral("枚"), kTricksX + 750, kContractY, 300, 300, 10);
 
-        label(this, QStringLiteral("lFukukanHeading"), QStringLiteral("副官："), kTricksX + 1500, kContractY, 600, 300, 10);
+        ui::placedLabel(this, QStringLiteral("lFukukanHeading"), QStringLiteral("副官："), kTricksX + 1500, kContractY, 600, 300, 10);
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("iFukukan"));
         ui::place(picture, kTricksX + 2100, kContractY + 30, 240, 240);
-        QLabel* rank = label(this, QStringLiteral("lFukukan"), QString(), kTricksX + 2400, kContractY, 600, 300, 12, true);
+        QLabel* rank = ui::placedLabel(this, QStringLiteral("lFukukan"), QString(), kTricksX + 2400, kContractY, 600, 300, 12, true);
         const int c = r.adjutantCard;
         if (isSuited(static_cast<Card>(c))) {
             picture->setPixmap(app_.pict().suit(suitOf(static_cast<Card>(c)), ui::size(240, 240)));
@@ -184,7 +175,7 @@ private:
         text1_->setObjectName(QStringLiteral("Text1"));
         ui::place(text1_, kHeadX, kSaveY, 5400, 360);
         text1_->setText(dataPath(QTime::currentTime().toString(QStringLiteral("hhmmss")) + QStringLiteral(".npf")));
-        label(this, QStringLiteral("lNiFuwo"), QStringLiteral("に譜を"), kHeadX + 5460, kSaveY, 700, 360, 9);
+        ui::placedLabel(this, QStringLiteral("lNiFuwo"), QStringLiteral("に譜を"), kHeadX + 5460, kSaveY, 700, 360, 9);
         auto* save = new QPushButton(QStringLiteral("保存"), this);
         save->setObjectName(QStringLiteral("Command1"));
         save->setFont(ui::font(9));

@@ -41,15 +41,6 @@ constexpr double kPanelX = 5520, kPanelW = 1800;
 
 double columnX(int seat) { return kGridX + kColumnPitch * seat; }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, double x, double y, double w, double h,
-              double points = 9, bool bold = false) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(ui::font(points, bold));
-    ui::place(l, x, y, w, h);
-    return l;
-}
-
 QString seatName(const GameState& s, int seat) {
     const std::string& shown = s.view.seat[seat].name;
     return QString::fromStdString(shown.empty() ? std::string(characterName(seat)) : shown);
@@ -103,29 +94,29 @@ protected:
 private:
     void buildGrid() {
         for (int seat = 0; seat <= 4; ++seat) {
-            QLabel* name = label(this, QStringLiteral("lName%1").arg(seat), QString(), columnX(seat), kNamesY,
+            QLabel* name = ui::placedLabel(this, QStringLiteral("lName%1").arg(seat), QString(), columnX(seat), kNamesY,
                                  kCellW, kCellH);
             name->setAlignment(Qt::AlignCenter);
             ui::setFittedText(name, seatName(s_, seat));
 
-            role_[seat] = label(this, QStringLiteral("lYakusyoku%1").arg(seat), QString(), columnX(seat) + 60, kRolesY,
+            role_[seat] = ui::placedLabel(this, QStringLiteral("lYakusyoku%1").arg(seat), QString(), columnX(seat) + 60, kRolesY,
                                 300, kCellH, 9, true);
             role_[seat]->setAlignment(Qt::AlignCenter);
             role_[seat]->setFrameStyle(QFrame::Box | QFrame::Plain);
-            count_[seat] = label(this, QStringLiteral("lYakufuda%1").arg(seat), QString(), columnX(seat) + 420, kRolesY,
+            count_[seat] = ui::placedLabel(this, QStringLiteral("lYakufuda%1").arg(seat), QString(), columnX(seat) + 420, kRolesY,
                                  360, kCellH);
             count_[seat]->setAlignment(Qt::AlignCenter);
             count_[seat]->setFrameStyle(QFrame::Box | QFrame::Plain);
             ui::setBackground(count_[seat], kWhite);
         }
-        roleHeading_ = label(this, QStringLiteral("lRoleHeading"), QStringLiteral("役／役札"), kHeadX, kRolesY, kHeadW, kCellH, 8);
+        roleHeading_ = ui::placedLabel(this, QStringLiteral("lRoleHeading"), QStringLiteral("役／役札"), kHeadX, kRolesY, kHeadW, kCellH, 8);
         for (int t = 0; t <= 9; ++t) {
-            label(this, QStringLiteral("lTurn%1").arg(t), QStringLiteral("%1巡").arg(t + 1), kHeadX,
+            ui::placedLabel(this, QStringLiteral("lTurn%1").arg(t), QStringLiteral("%1巡").arg(t + 1), kHeadX,
                   kTricksY + kRowPitch * t, kHeadW, kCellH);
             for (int seat = 0; seat <= 4; ++seat) makeCell(t * 5 + seat, columnX(seat), kTricksY + kRowPitch * t);
         }
-        label(this, QStringLiteral("lYamafudaHeading"), QStringLiteral("山札"), kHeadX, kKittyY, kHeadW, kCellH);
-        label(this, QStringLiteral("lSutefudaHeading"), QStringLiteral("捨札"), kHeadX, kDiscardY, kHeadW, kCellH);
+        ui::placedLabel(this, QStringLiteral("lYamafudaHeading"), QStringLiteral("山札"), kHeadX, kKittyY, kHeadW, kCellH);
+        ui::placedLabel(this, QStringLiteral("lSutefudaHeading"), QStringLiteral("捨札"), kHeadX, kDiscardY, kHeadW, kCellH);
         for (int k = 0; k < 3; ++k) {
             makeCell(50 + k, columnX(k), kKittyY);
             makeCell(53 + k, columnX(k), kDiscardY);
@@ -150,29 +141,29 @@ private:
     }
 
     void buildPanel() {
-        result_ = label(this, QStringLiteral("Label3"), QString(), kHeadX, 120, 5160, 480, 14, true);
+        result_ = ui::placedLabel(this, QStringLiteral("Label3"), QString(), kHeadX, 120, 5160, 480, 14, true);
         result_->setAlignment(Qt::AlignCenter);
         ui::setTextColour(result_, kRed);
 
         trump_ = new QLabel(this);
         trump_->setObjectName(QStringLiteral("iKirifuda"));
         ui::place(trump_, kPanelX, 150, 360, 360);
-        bid_ = label(this, QStringLiteral("lSengenMaisu"), QString(), kPanelX + 480, 180, kPanelW - 480, 300, 12, true);
-        adjutantHeading_ = label(this, QStringLiteral("lFukukanHeading"), QStringLiteral("副官："), kPanelX, 630, 600, 300);
-        adjutant_ = label(this, QStringLiteral("lFukukan"), QString(), kPanelX + 600, 630, kPanelW - 600, 300, 9, true);
+        bid_ = ui::placedLabel(this, QStringLiteral("lSengenMaisu"), QString(), kPanelX + 480, 180, kPanelW - 480, 300, 12, true);
+        adjutantHeading_ = ui::placedLabel(this, QStringLiteral("lFukukanHeading"), QStringLiteral("副官："), kPanelX, 630, 600, 300);
+        adjutant_ = ui::placedLabel(this, QStringLiteral("lFukukan"), QString(), kPanelX + 600, 630, kPanelW - 600, 300, 9, true);
 
-        label5_ = label(this, QStringLiteral("Label5"), QStringLiteral("ファイル名を入力して譜を保存する事ができます。"), kPanelX, 1080,
+        label5_ = ui::placedLabel(this, QStringLiteral("Label5"), QStringLiteral("ファイル名を入力して譜を保存する事ができます。"), kPanelX, 1080,
                         kPanelW, 720, 8);
         label5_->setWordWrap(true);
-        label6_ = label(this, QStringLiteral("Label6"), QStringLiteral("ファイル名："), kPanelX, 1860, kPanelW, 270);
+        label6_ = ui::placedLabel(this, QStringLiteral("Label6"), QStringLiteral("ファイル名："), kPanelX, 1860, kPanelW, 270);
         text1_ = new QLineEdit(this);
         text1_->setObjectName(QStringLiteral("Text1"));
         ui::place(text1_, kPanelX, 2160, kPanelW, 330);
-        label4_ = label(this, QStringLiteral("Label4"), QString(), kPanelX, 2550, kPanelW, 840, 8);
+        label4_ = ui::placedLabel(this, QStringLiteral("Label4"), QString(), kPanelX, 2550, kPanelW, 840, 8);
         label4_->setWordWrap(true);
         label4_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ui::setTextColour(label4_, kGrey);
-        label7_ = label(this, QStringLiteral("Label7"), QString(), 0, 0, 0, 0);
+        label7_ = ui::placedLabel(this, QStringLiteral("Label7"), QString(), 0, 0, 0, 0);
         label7_->hide();
 
         save_ = button("Command1", QStringLiteral("保存する"), 3450);

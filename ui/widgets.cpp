@@ -41,6 +41,15 @@ QString fittedText(const QString& text, const QFontMetrics& metrics, int room) {
     return metrics.elidedText(text, Qt::ElideRight, room);
 }
 
+QLabel* placedLabel(QWidget* parent, const QString& name, const QString& text, double x, double y, double w,
+                    double h, double points, bool bold) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font(points, bold));
+    place(l, x, y, w, h);
+    return l;
+}
+
 void setFittedText(QLabel* label, const QString& text, int room) {
     if (room < 0) room = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
     const QString shown = fittedText(text, QFontMetrics(label->font()), std::max(0, room));

@@ -38,6 +38,11 @@ QString qtext(std::string_view utf8);
 QString fittedText(const QString& text, const QFontMetrics& metrics, int room);
 void setFittedText(QLabel* label, const QString& text, int room = -1);
 
+// A label of the window's font at a place given in twips; `name` is its
+// object name, the one the classic layout gave the control.
+QLabel* placedLabel(QWidget* parent, const QString& name, const QString& text, double x, double y, double w,
+                    double h, double points = 9, bool bold = false);
+
 // A window opened from the menu. It has no close box; if the window manager
 // closes it all the same, it goes back to the menu as its own cancel button
 // would, rather than leaving nothing on screen.
