@@ -17,28 +17,12 @@
 #include "settings/menu_window.h"
 #include "tests/ui/recorded_boxes.h"
 #include "tests/ui/window_cleanup.h"
+#include "tests/net/free_ports.h"
 #include "ui/app.h"
 #include "ui/table_controls.h"
 
 namespace tarvello::net {
 namespace {
-
-int freeBasePort() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) continue;
-        const int base = probe.serverPort();
-        if (base > 65532) continue;
-        bool free = true;
-        std::vector<std::unique_ptr<QTcpServer>> others;
-        for (int i = 1; i < 4 && free; ++i) {
-            others.push_back(std::make_unique<QTcpServer>());
-            free = others.back()->listen(QHostAddress::LocalHost, static_cast<quint16>(base + i));
-        }
-        if (free) return base;
-    }
-    return 0;
-}
 
 template <class T>
 T* visibleChild(QObject* parent, const QString& name) {

@@ -19,6 +19,7 @@
 #include "core/sound.h"
 #include "net/net_window.h"
 #include "settings/menu_window.h"
+#include "tests/net/free_ports.h"
 #include "ui/app.h"
 #include "tests/ui/recorded_boxes.h"
 #include "tests/ui/window_cleanup.h"
@@ -52,25 +53,6 @@ protected:
             QThread::msleep(2);
         }
         return true;
-    }
-
-    // Four free ports in a row on the loopback address, picked by the
-    // system for the first.
-    static int freeBasePort() {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            QTcpServer probe;
-            if (!probe.listen(QHostAddress::LocalHost, 0)) continue;
-            const int base = probe.serverPort();
-            if (base > 65532) continue;
-            bool free = true;
-            std::vector<std::unique_ptr<QTcpServer>> others;
-            for (int i = 1; i < 4 && free; ++i) {
-                others.push_back(std::make_unique<QTcpServer>());
-                free = others.back()->listen(QHostAddress::LocalHost, static_cast<quint16>(base + i));
-            }
-            if (free) return base;
-        }
-        return 0;
     }
 
     NetWindow* window() {
