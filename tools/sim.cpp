@@ -12,7 +12,6 @@
 #include <QTime>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +27,7 @@
 #include "core/game_state.h"
 #include "core/reset.h"
 #include "core/self_play.h"
+#include "core/win_rate.h"
 #include "cpu/search_random.h"
 #include "cpu/strong_player.h"
 #include "settings/config_file.h"
@@ -252,14 +252,14 @@ void printSummary(const Tally& t, long failedGames) {
     std::printf("average bid: %.2f\n", t.games == 0 ? 0.0 : static_cast<double>(t.bidTotal) / t.games);
     std::printf("redeals: %ld\n", t.redeals);
     // Each seat's games by its role, and its side's wins with a 95%
-    // confidence interval (normal approximation).
+    // confidence interval (Wilson's, printed as its wider side).
     static constexpr const char* kRoles[3] = {"allied", "adjutant", "Napoleon"};
     for (int seat = 0; seat < 5; ++seat) {
         for (int side : {2, 1, 0}) {
             const long n = t.byRole[seat][side][0], won = t.byRole[seat][side][1];
-            const double p = n == 0 ? 0.0 : static_cast<double>(won) / n;
-            const double margin = n == 0 ? 0.0 : 196.0 * std::sqrt(p * (1.0 - p) / n);
-            std::printf("seat %d as %s: %ld games, %ld won (%.1f%% \u00b1%.1f)\n", seat, kRoles[side], n, won, 100.0 * p, margin);
+            const WinRate rate = winRate(won, n);
+            std::printf("seat %d as %s: %ld games, %ld won (%.1f%% \u00b1%.1f)\n", seat, kRoles[side], n, won, rate.percent,
+                        rate.margin());
         }
         std::printf("seat %d points: %.1f a game\n", seat, t.games == 0 ? 0.0 : static_cast<double>(t.points[seat]) / t.games);
     }
