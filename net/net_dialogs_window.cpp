@@ -84,9 +84,9 @@ ClientDialog::ClientDialog(NetWindow& net, const QString& name, QWidget* parent)
     caption(this, QStringLiteral("ポート番号"), 120 + 2 * kRowStep);
     tPort = box(this, "tPort", {}, 120 + 2 * kRowStep, 1260);
     tPort->setPlaceholderText(QString::number(kDefaultBasePort));
-    Command1 = button(this, "Command1", QStringLiteral("OK"), 1500, 1500);
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &ClientDialog::ok);
+    okButton_ = button(this, "Command1", QStringLiteral("OK"), 1500, 1500);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &ClientDialog::ok);
     for (QLineEdit* b : {tClientName, tIP, tPort}) connect(b, &QLineEdit::returnPressed, this, &ClientDialog::ok);
     connect(button(this, "cCancel", QStringLiteral("キャンセル"), 2820, 1500), &QPushButton::clicked, this,
             &ClientDialog::cancel);
@@ -95,7 +95,7 @@ ClientDialog::ClientDialog(NetWindow& net, const QString& name, QWidget* parent)
 }
 
 void ClientDialog::ok() {
-    if (!Command1->isEnabled()) return;
+    if (!okButton_->isEnabled()) return;
     const QString name = tClientName->text(), address = tIP->text(), port = tPort->text();
     net_.adapter().act([&](NetSession& s, Tick t) { s.join(name, address, port, t); });
 }
@@ -113,7 +113,7 @@ void ClientDialog::closeEvent(QCloseEvent* e) {
 
 void ClientDialog::refresh() {
     const bool idle = !net_.session().joining();
-    Command1->setEnabled(idle);
+    okButton_->setEnabled(idle);
     for (QLineEdit* b : {tClientName, tIP, tPort}) b->setReadOnly(!idle);
 }
 

@@ -41,7 +41,7 @@ private:
     QLineEdit* tClientName = nullptr;
     QLineEdit* tIP = nullptr;
     QLineEdit* tPort = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 // The chat lines stored so far, as they were when it opened.

@@ -71,11 +71,11 @@ public:
         file_->setObjectName(QStringLiteral("File1"));
         ui::place(file_, 3240, 420, 2880, 2970);
 
-        label1_ = new QLabel(this);
-        label1_->setObjectName(QStringLiteral("Label1"));
-        label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        ui::place(label1_, 120, 3510, 6000, 330);
+        chosenPath_ = new QLabel(this);
+        chosenPath_->setObjectName(QStringLiteral("Label1"));
+        chosenPath_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        chosenPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        ui::place(chosenPath_, 120, 3510, 6000, 330);
 
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setObjectName(QStringLiteral("Command1"));
@@ -164,11 +164,11 @@ private:
         file_->addItems(names);
     }
 
-    void chooseFile(QListWidgetItem* item) { label1_->setText(QDir(directory_).filePath(item->text())); }
+    void chooseFile(QListWidgetItem* item) { chosenPath_->setText(QDir(directory_).filePath(item->text())); }
 
     void load() {
         GameState& s = app_.state();
-        const QString path = label1_->text();
+        const QString path = chosenPath_->text();
         if (path.isEmpty() || !FuLoad(s, path)) {
             ui::inform(this, recordLoadFailedText(path));
             return;
@@ -204,7 +204,7 @@ private:
     QComboBox* drive_ = nullptr;
     QListWidget* dir_ = nullptr;
     QListWidget* file_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* chosenPath_ = nullptr;
     QStringList roots_;
     int driveIndex_ = -1;
     QString directory_;

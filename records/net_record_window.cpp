@@ -171,10 +171,10 @@ private:
     }
 
     void buildSave() {
-        text1_ = new QLineEdit(this);
-        text1_->setObjectName(QStringLiteral("Text1"));
-        ui::place(text1_, kHeadX, kSaveY, 5400, 360);
-        text1_->setText(dataPath(QTime::currentTime().toString(QStringLiteral("hhmmss")) + QStringLiteral(".npf")));
+        savePath_ = new QLineEdit(this);
+        savePath_->setObjectName(QStringLiteral("Text1"));
+        ui::place(savePath_, kHeadX, kSaveY, 5400, 360);
+        savePath_->setText(dataPath(QTime::currentTime().toString(QStringLiteral("hhmmss")) + QStringLiteral(".npf")));
         ui::placedLabel(this, QStringLiteral("lNiFuwo"), QStringLiteral("に譜を"), kHeadX + 5460, kSaveY, 700, 360, 9);
         auto* save = new QPushButton(QStringLiteral("保存"), this);
         save->setObjectName(QStringLiteral("Command1"));
@@ -185,7 +185,7 @@ private:
 
     // The path as typed; a bare name goes to the data folder.
     QString path() const {
-        const QString typed = text1_->text().trimmed();
+        const QString typed = savePath_->text().trimmed();
         if (typed.isEmpty() || QDir::isAbsolutePath(typed)) return typed;
         return dataPath(typed);
     }
@@ -206,7 +206,7 @@ private:
 
     ui::App& app_;
     net::PreviousNetGame game_;
-    QLineEdit* text1_ = nullptr;
+    QLineEdit* savePath_ = nullptr;
 };
 
 }  // namespace

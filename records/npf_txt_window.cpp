@@ -27,20 +27,20 @@ public:
         auto* prompt = new QLabel(QStringLiteral("出力ファイル名を入力してください"), this);
         prompt->setObjectName(QStringLiteral("Label2"));
         ui::place(prompt, 240, 240, 4680, 330);
-        text1_ = new QLineEdit(QStringLiteral("*.txt"), this);
-        text1_->setObjectName(QStringLiteral("Text1"));
-        ui::place(text1_, 240, 660, 4680, 360);
+        fileName_ = new QLineEdit(QStringLiteral("*.txt"), this);
+        fileName_->setObjectName(QStringLiteral("Text1"));
+        ui::place(fileName_, 240, 660, 4680, 360);
         // The full path is kept out of sight, as the name box is all the
         // player needs to see.
-        label1_ = new QLabel(this);
-        label1_->setObjectName(QStringLiteral("Label1"));
-        label1_->hide();
+        savePath_ = new QLabel(this);
+        savePath_->setObjectName(QStringLiteral("Label1"));
+        savePath_->hide();
 
         auto* toText = button("Command1", QStringLiteral(".txt変換"), 240);
         auto* toHtml = button("Command3", QStringLiteral(".htm変換"), 1860);
         auto* cancel = button("Command2", QStringLiteral("キャンセル"), 3480);
         showPath();
-        connect(text1_, &QLineEdit::textChanged, this, [this] { showPath(); });
+        connect(fileName_, &QLineEdit::textChanged, this, [this] { showPath(); });
         connect(toText, &QPushButton::clicked, this, [this] { write(TextForm::Text); });
         connect(toHtml, &QPushButton::clicked, this, [this] { write(TextForm::Html); });
         connect(cancel, &QPushButton::clicked, this, [this] { leave(); });
@@ -55,10 +55,10 @@ private:
         return b;
     }
 
-    void showPath() { label1_->setText(dataPath(text1_->text())); }
+    void showPath() { savePath_->setText(dataPath(fileName_->text())); }
 
     void write(TextForm form) {
-        const ConvertOutcome outcome = WriteRecordForm(record_, form, label1_->text(),
+        const ConvertOutcome outcome = WriteRecordForm(record_, form, savePath_->text(),
                                                        [this](const QString& question) { return ui::ask(this, question); });
         switch (outcome.result) {
         case ConvertResult::Written:
@@ -78,8 +78,8 @@ private:
 
     // The record the chooser loaded, as it was when the window opened.
     const NpfRecord record_;
-    QLineEdit* text1_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLineEdit* fileName_ = nullptr;
+    QLabel* savePath_ = nullptr;
 };
 
 }  // namespace

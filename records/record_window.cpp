@@ -64,7 +64,7 @@ public:
         // The picture store captures the time of day when it first loads.
         if (s_.strTimeText.empty()) app_.pict();
         const std::string& time = s_.strTimeText;
-        text1_->setText(QString::fromStdString(timeLabel(time, 2) + "_" + timeLabel(time, 3)) +
+        fileName_->setText(QString::fromStdString(timeLabel(time, 2) + "_" + timeLabel(time, 3)) +
                         QStringLiteral(".npf"));
         showPath();
         FuHyoji();
@@ -152,24 +152,24 @@ private:
         adjutantHeading_ = ui::placedLabel(this, QStringLiteral("lFukukanHeading"), QStringLiteral("副官："), kPanelX, 630, 600, 300);
         adjutant_ = ui::placedLabel(this, QStringLiteral("lFukukan"), QString(), kPanelX + 600, 630, kPanelW - 600, 300, 9, true);
 
-        label5_ = ui::placedLabel(this, QStringLiteral("Label5"), QStringLiteral("ファイル名を入力して譜を保存する事ができます。"), kPanelX, 1080,
+        saveHint_ = ui::placedLabel(this, QStringLiteral("Label5"), QStringLiteral("ファイル名を入力して譜を保存する事ができます。"), kPanelX, 1080,
                         kPanelW, 720, 8);
-        label5_->setWordWrap(true);
-        label6_ = ui::placedLabel(this, QStringLiteral("Label6"), QStringLiteral("ファイル名："), kPanelX, 1860, kPanelW, 270);
-        text1_ = new QLineEdit(this);
-        text1_->setObjectName(QStringLiteral("Text1"));
-        ui::place(text1_, kPanelX, 2160, kPanelW, 330);
-        label4_ = ui::placedLabel(this, QStringLiteral("Label4"), QString(), kPanelX, 2550, kPanelW, 840, 8);
-        label4_->setWordWrap(true);
-        label4_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ui::setTextColour(label4_, kGrey);
-        label7_ = ui::placedLabel(this, QStringLiteral("Label7"), QString(), 0, 0, 0, 0);
-        label7_->hide();
+        saveHint_->setWordWrap(true);
+        fileNameCaption_ = ui::placedLabel(this, QStringLiteral("Label6"), QStringLiteral("ファイル名："), kPanelX, 1860, kPanelW, 270);
+        fileName_ = new QLineEdit(this);
+        fileName_->setObjectName(QStringLiteral("Text1"));
+        ui::place(fileName_, kPanelX, 2160, kPanelW, 330);
+        savePath_ = ui::placedLabel(this, QStringLiteral("Label4"), QString(), kPanelX, 2550, kPanelW, 840, 8);
+        savePath_->setWordWrap(true);
+        savePath_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui::setTextColour(savePath_, kGrey);
+        resultsPath_ = ui::placedLabel(this, QStringLiteral("Label7"), QString(), 0, 0, 0, 0);
+        resultsPath_->hide();
 
         save_ = button("Command1", QStringLiteral("保存する"), 3450);
         next_ = button("Command2", QStringLiteral("次の試合"), 4020);
         end_ = button("Command3", QStringLiteral("ゲーム終了"), 4500);
-        connect(text1_, &QLineEdit::textChanged, this, [this] { showPath(); });
+        connect(fileName_, &QLineEdit::textChanged, this, [this] { showPath(); });
         connect(save_, &QPushButton::clicked, this, [this] { save(); });
         connect(next_, &QPushButton::clicked, this, [this] { nextGame(); });
         connect(end_, &QPushButton::clicked, this, [this] { endPlay(); });
@@ -187,7 +187,7 @@ private:
             role_[seat]->hide();
             count_[seat]->hide();
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{roleHeading_, result_, label4_, label5_, label6_, text1_, save_,
+        for (QWidget* w : std::initializer_list<QWidget*>{roleHeading_, result_, savePath_, saveHint_, fileNameCaption_, fileName_, save_,
                                                            next_, end_, adjutantHeading_, adjutant_, bid_})
             w->hide();
         // Without the panel the window is just the grid, the trump above it.
@@ -196,7 +196,7 @@ private:
     }
 
     // The path the record will be written to, as the name box reads now.
-    void showPath() { label4_->setText(dataPath(text1_->text())); }
+    void showPath() { savePath_->setText(dataPath(fileName_->text())); }
 
     void showCard(int index, int code) {
         const QSize size = ui::size(210, 210);
@@ -257,7 +257,7 @@ private:
         SupportTally(s_);
 
         const QString results = dataPath(QString::fromLatin1(kSeisekiFile));
-        label7_->setText(results);
+        resultsPath_->setText(results);
         if (s_.intPlayerSeat != kNoSeat) noteResultsUpdate(app_, this, GameEndUpdate(s_, results), results);
 
         if (seriesEndsWithThisGame(s_)) {
@@ -269,7 +269,7 @@ private:
     }
 
     void save() {
-        const QString path = label4_->text();
+        const QString path = savePath_->text();
         // An empty or impossible name would name the folder itself.
         if (!isUsableFilePath(path)) {
             ui::inform(this, QStringLiteral("ファイルエラーです(×_×)"));
@@ -318,11 +318,11 @@ private:
     QLabel* bid_ = nullptr;
     QLabel* adjutantHeading_ = nullptr;
     QLabel* adjutant_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QLineEdit* text1_ = nullptr;
+    QLabel* savePath_ = nullptr;
+    QLabel* saveHint_ = nullptr;
+    QLabel* fileNameCaption_ = nullptr;
+    QLabel* resultsPath_ = nullptr;
+    QLineEdit* fileName_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* end_ = nullptr;

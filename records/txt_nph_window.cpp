@@ -34,34 +34,34 @@ public:
         if (!isSeat(s_.intNapoleon)) s_.intNapoleon = 0;
 
         label(QStringLiteral("下のフォームに、テキスト形式のナポレオン譜を貼り付けてください。」"), 240, 120, 7680);
-        text1_ = new QPlainTextEdit(this);
-        text1_->setObjectName(QStringLiteral("Text1"));
+        recordText_ = new QPlainTextEdit(this);
+        recordText_->setObjectName(QStringLiteral("Text1"));
         // A fixed-width face keeps the pasted columns lined up.
         QFont fixed = ui::font(10);
         fixed.setFamily(QStringLiteral("IPAGothic"));
         fixed.setStyleHint(QFont::Monospace);
-        text1_->setFont(fixed);
-        text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        ui::place(text1_, 240, 480, 7680, 3420);
+        recordText_->setFont(fixed);
+        recordText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        ui::place(recordText_, 240, 480, 7680, 3420);
 
         buildContract();
 
         const double fileY = kRowY + 2 * kRowPitch + 120;
         label(QStringLiteral("変換後のファイル名"), 240, fileY, 2040);
-        text2_ = new QLineEdit(QStringLiteral("*.npf"), this);
-        text2_->setObjectName(QStringLiteral("Text2"));
-        ui::place(text2_, 2280, fileY, 5640, kRowH);
-        label1_ = label(QString(), 240, fileY + 450, 7680);
-        label1_->setObjectName(QStringLiteral("Label1"));
-        label1_->setFont(ui::font(8));
-        QPalette grey = label1_->palette();
+        fileName_ = new QLineEdit(QStringLiteral("*.npf"), this);
+        fileName_->setObjectName(QStringLiteral("Text2"));
+        ui::place(fileName_, 2280, fileY, 5640, kRowH);
+        savePath_ = label(QString(), 240, fileY + 450, 7680);
+        savePath_->setObjectName(QStringLiteral("Label1"));
+        savePath_->setFont(ui::font(8));
+        QPalette grey = savePath_->palette();
         grey.setColor(QPalette::WindowText, ui::vbColor(0x00606060));
-        label1_->setPalette(grey);
+        savePath_->setPalette(grey);
 
         auto* saveButton = button("Command1", QStringLiteral("下の場所に保存する"), 4320, fileY + 1020, 2040);
         auto* cancel = button("Command2", QStringLiteral("キャンセル"), 6480, fileY + 1020, 1440);
         showPath();
-        connect(text2_, &QLineEdit::textChanged, this, [this] { showPath(); });
+        connect(fileName_, &QLineEdit::textChanged, this, [this] { showPath(); });
         connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
         connect(cancel, &QPushButton::clicked, this, [this] { leave(); });
     }
@@ -99,9 +99,9 @@ private:
     void buildContract() {
         const double second = kRowY + kRowPitch;
         label(QStringLiteral("切り札"), 240, kRowY, 1020);
-        image1_ = new QLabel(this);
-        image1_->setObjectName(QStringLiteral("Image1"));
-        ui::place(image1_, kValueX, kRowY, kRowH, kRowH);
+        trumpPicture_ = new QLabel(this);
+        trumpPicture_->setObjectName(QStringLiteral("Image1"));
+        ui::place(trumpPicture_, kValueX, kRowY, kRowH, kRowH);
         auto* trump = button("Command5", QStringLiteral("変更"), kValueX + 540, kRowY - 30, 720);
 
         label(QStringLiteral("宣言枚数"), kRightX, kRowY, 1020);
@@ -113,11 +113,11 @@ private:
         label(QStringLiteral("枚"), kRightX + 1560, kRowY, 300);
 
         label(QStringLiteral("ナポレオン"), 240, second, 1020);
-        label5_ = value("Label5", kValueX, second, 420);
+        napoleonSeat_ = value("Label5", kValueX, second, 420);
         auto* napoleon = button("Command3", QStringLiteral("変更"), kValueX + 540, second - 30, 720);
 
         label(QStringLiteral("副官"), kRightX, second, 1020);
-        label6_ = value("Label6", kRightX + 1020, second, 1500);
+        adjutantChoice_ = value("Label6", kRightX + 1020, second, 1500);
         auto* adjutant = button("Command4", QStringLiteral("変更"), kRightX + 2640, second - 30, 720);
 
         connect(trump, &QPushButton::clicked, this, [this] {
@@ -137,12 +137,12 @@ private:
 
     void showContract() {
         static const QString kSeats[5] = {"A", "B", "C", "D", "E"};
-        image1_->setPixmap(app_.pict().suit(s_.intSengenSuit, image1_->size()));
-        label5_->setText(kSeats[s_.intNapoleon]);
-        label6_->setText(adjutantChoiceText(choice_));
+        trumpPicture_->setPixmap(app_.pict().suit(s_.intSengenSuit, trumpPicture_->size()));
+        napoleonSeat_->setText(kSeats[s_.intNapoleon]);
+        adjutantChoice_->setText(adjutantChoiceText(choice_));
     }
 
-    void showPath() { label1_->setText(dataPath(text2_->text())); }
+    void showPath() { savePath_->setText(dataPath(fileName_->text())); }
 
     void save() {
         TextContract contract;
@@ -151,7 +151,7 @@ private:
         contract.napoleon = s_.intNapoleon;
         contract.adjutant = choice_;
         // This window never replaces a file.
-        const ConvertOutcome outcome = WriteRecordFromText(text1_->toPlainText(), contract, label1_->text(), false);
+        const ConvertOutcome outcome = WriteRecordFromText(recordText_->toPlainText(), contract, savePath_->text(), false);
         ui::inform(this, outcome.message);
         if (outcome.result == ConvertResult::Written) leave();
     }
@@ -163,13 +163,13 @@ private:
 
     GameState& s_;
     AdjutantChoice choice_ = AdjutantChoice::Mighty;
-    QPlainTextEdit* text1_ = nullptr;
-    QLabel* image1_ = nullptr;
+    QPlainTextEdit* recordText_ = nullptr;
+    QLabel* trumpPicture_ = nullptr;
     QLineEdit* bid_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* napoleonSeat_ = nullptr;
+    QLabel* adjutantChoice_ = nullptr;
+    QLineEdit* fileName_ = nullptr;
+    QLabel* savePath_ = nullptr;
 };
 
 }  // namespace

@@ -109,19 +109,19 @@ void ConfigWindow::build() {
     };
     for (int i = 0; i < 10; ++i) captions_[i] = captionBox(this, QString::fromUtf8(rows[i].caption), kCaptionX, rows[i].y, kCaptionW);
 
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    ui::place(Text2, kValueX, 120, kButtonX + kButtonW - kValueX, kRowH);
+    playerName_ = new QLineEdit(this);
+    playerName_->setObjectName(QStringLiteral("Text2"));
+    ui::place(playerName_, kValueX, 120, kButtonX + kButtonW - kValueX, kRowH);
 
-    Label1 = valueLabel(this, "Label1", QStringLiteral("あり"), 480);
-    Label2 = valueLabel(this, "Label2", QStringLiteral("なし"), 840);
-    Label3 = valueLabel(this, "Label3", QStringLiteral("なし"), 1200);
-    Label6 = valueLabel(this, "Label6", QStringLiteral("あり"), 1560);
-    Label4 = valueLabel(this, "Label4", QStringLiteral("クラブ３"), 1920);
-    Text10 = lockedBox(this, "Text10", QStringLiteral("1"), 2280);
-    Text11 = lockedBox(this, "Text11", QStringLiteral("0"), 2640);
-    Label5 = valueLabel(this, "Label5", QStringLiteral("普通"), 3000);
-    lLevel = valueLabel(this, "lLevel", levelCaption(PlayLevel::Normal), 3360);
+    musicValue_ = valueLabel(this, "Label1", QStringLiteral("あり"), 480);
+    yoromekiValue_ = valueLabel(this, "Label2", QStringLiteral("なし"), 840);
+    clubLegendValue_ = valueLabel(this, "Label3", QStringLiteral("なし"), 1200);
+    noTrumpValue_ = valueLabel(this, "Label6", QStringLiteral("あり"), 1560);
+    jokerRequestValue_ = valueLabel(this, "Label4", QStringLiteral("クラブ３"), 1920);
+    seatBox_ = lockedBox(this, "Text10", QStringLiteral("1"), 2280);
+    seriesLengthBox_ = lockedBox(this, "Text11", QStringLiteral("0"), 2640);
+    speedValue_ = valueLabel(this, "Label5", QStringLiteral("普通"), 3000);
+    levelValue_ = valueLabel(this, "lLevel", levelCaption(PlayLevel::Normal), 3360);
 
     struct Change {
         const char* name;
@@ -168,18 +168,18 @@ void ConfigWindow::build() {
                               p.x + kPointCaptionW + 60, p.y);
     }
 
-    cWrite = new QPushButton(QStringLiteral("設定書き込み"), this);
-    cWrite->setObjectName(QStringLiteral("Command1"));
-    ui::place(cWrite, 120, 5400, 1815, 375);
-    connect(cWrite, &QPushButton::clicked, this, &ConfigWindow::writeOrdinary);
-    cCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cCancel->setObjectName(QStringLiteral("Command2"));
-    ui::place(cCancel, 2265, 5400, 1815, 375);
-    connect(cCancel, &QPushButton::clicked, this, &ConfigWindow::cancel);
+    writeButton_ = new QPushButton(QStringLiteral("設定書き込み"), this);
+    writeButton_->setObjectName(QStringLiteral("Command1"));
+    ui::place(writeButton_, 120, 5400, 1815, 375);
+    connect(writeButton_, &QPushButton::clicked, this, &ConfigWindow::writeOrdinary);
+    cancelButton_ = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancelButton_->setObjectName(QStringLiteral("Command2"));
+    ui::place(cancelButton_, 2265, 5400, 1815, 375);
+    connect(cancelButton_, &QPushButton::clicked, this, &ConfigWindow::cancel);
 
-    lPath = new QLabel(this);
-    lPath->setObjectName(QStringLiteral("lPath"));
-    lPath->hide();
+    pathLabel_ = new QLabel(this);
+    pathLabel_->setObjectName(QStringLiteral("lPath"));
+    pathLabel_->hide();
 }
 
 ConfigWindow::ConfigWindow(ui::App& app, NetRuleForm form) : ui::ActivityWindow(app), net_(std::move(form)) {
@@ -199,13 +199,13 @@ void ConfigWindow::closeEvent(QCloseEvent* e) {
 void ConfigWindow::loadNetwork() {
     // No name, seat or speed at the table, and no way back to the menu: the
     // rows go and the rest close up.
-    Text2->hide();
-    cCancel->hide();
+    playerName_->hide();
+    cancelButton_->hide();
     for (QWidget* w : {captions_[0], captions_[6], captions_[8], captions_[9]}) w->hide();
     for (const char* name : {"Command6", "Command7", "cLevel"}) findChild<QPushButton*>(QString::fromLatin1(name))->hide();
-    Text10->hide();
-    Label5->hide();
-    lLevel->hide();
+    seatBox_->hide();
+    speedValue_->hide();
+    levelValue_->hide();
     constexpr double kRowStep = 360;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         int up = 0;
@@ -214,10 +214,10 @@ void ConfigWindow::loadNetwork() {
         w->move(w->x(), w->y() - up);
     }
     setFixedSize(width(), height() - 4 * ui::px(kRowStep));
-    cWrite->setText(net_->host ? QStringLiteral("ルール設定") : QStringLiteral("確認"));
-    cWrite->move((width() - cWrite->width()) / 2, cWrite->y());
-    disconnect(cWrite, nullptr, this, nullptr);
-    connect(cWrite, &QPushButton::clicked, this, &ConfigWindow::writeNetwork);
+    writeButton_->setText(net_->host ? QStringLiteral("ルール設定") : QStringLiteral("確認"));
+    writeButton_->move((width() - writeButton_->width()) / 2, writeButton_->y());
+    disconnect(writeButton_, nullptr, this, nullptr);
+    connect(writeButton_, &QPushButton::clicked, this, &ConfigWindow::writeNetwork);
     if (!net_->editable) {
         for (const char* name : {"Command4", "Command9", "Command10", "Command5", "Command8"})
             findChild<QPushButton*>(QString::fromLatin1(name))->hide();
@@ -243,12 +243,12 @@ void ConfigWindow::writeNetwork() {
 
 void ConfigWindow::loadOrdinary() {
     path_ = dataPath(kConfigFileName);
-    lPath->setText(path_);
+    pathLabel_->setText(path_);
     const bool read = LoadConfigForSettings(app_.state(), path_);
     if (!read && ReadConfigFile(path_).tooLarge) ui::inform(this, fileTooLargeNotice(path_));
-    if (read) Text2->setText(QString::fromStdString(app_.state().strConfig[0]));
+    if (read) playerName_->setText(QString::fromStdString(app_.state().strConfig[0]));
     level_ = readPlayLevel();
-    lLevel->setText(levelCaption(level_));
+    levelValue_->setText(levelCaption(level_));
     showValues(read);
 }
 
@@ -268,17 +268,20 @@ int16_t* ConfigWindow::rulesOf(ConfigOption option) {
 
 void ConfigWindow::showOptions() {
     const std::pair<ConfigOption, QWidget*> rows[] = {
-        {ConfigOption::Music, Label1},        {ConfigOption::YoromekiGaeshi, Label2},
-        {ConfigOption::ClubLegend, Label3},   {ConfigOption::NoTrump, Label6},
-        {ConfigOption::JokerRequest, Label4}, {ConfigOption::SeriesLength, Text11},
-        {ConfigOption::Speed, Label5},
+        {ConfigOption::Music, musicValue_},
+        {ConfigOption::YoromekiGaeshi, yoromekiValue_},
+        {ConfigOption::ClubLegend, clubLegendValue_},
+        {ConfigOption::NoTrump, noTrumpValue_},
+        {ConfigOption::JokerRequest, jokerRequestValue_},
+        {ConfigOption::SeriesLength, seriesLengthBox_},
+        {ConfigOption::Speed, speedValue_},
     };
     for (const auto& [option, shown] : rows) {
         const QString text = configOptionText(rulesOf(option), option);
         if (auto* label = qobject_cast<QLabel*>(shown)) label->setText(text);
         else setBoxText(static_cast<QLineEdit*>(shown), text);
     }
-    setBoxText(Text10, QString::number(seatSetting_));
+    setBoxText(seatBox_, QString::number(seatSetting_));
 }
 
 void ConfigWindow::change(ConfigOption option) {
@@ -293,7 +296,7 @@ void ConfigWindow::changeSeat() {
 }
 
 void ConfigWindow::writeOrdinary() {
-    const QString name = Text2->text();
+    const QString name = playerName_->text();
     const QString problem = ConfigNameProblem(name);
     if (!problem.isEmpty()) {
         ui::inform(this, problem);
@@ -327,7 +330,7 @@ void ConfigWindow::cancel() {
 
 void ConfigWindow::cycleLevel() {
     level_ = level_ == PlayLevel::Normal ? PlayLevel::Strong : PlayLevel::Normal;
-    lLevel->setText(levelCaption(level_));
+    levelValue_->setText(levelCaption(level_));
 }
 
 QWidget* makeConfigWindow(ui::App& app) { return new ConfigWindow(app); }

@@ -65,21 +65,21 @@ private:
     // The seat row's value (0 none, 1..5), written to the file only.
     int seatSetting_ = 1;
 
-    QLineEdit* Text2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* lLevel = nullptr;
+    QLineEdit* playerName_ = nullptr;
+    QLabel* musicValue_ = nullptr;
+    QLabel* yoromekiValue_ = nullptr;
+    QLabel* clubLegendValue_ = nullptr;
+    QLabel* jokerRequestValue_ = nullptr;
+    QLabel* speedValue_ = nullptr;
+    QLabel* levelValue_ = nullptr;
     PlayLevel level_ = PlayLevel::Normal;
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    QLineEdit* Text11 = nullptr;
+    QLabel* noTrumpValue_ = nullptr;
+    QLineEdit* seatBox_ = nullptr;
+    QLineEdit* seriesLengthBox_ = nullptr;
     QLineEdit* points_[7] = {};  // Text3 .. Text9
-    QLabel* lPath = nullptr;
-    QPushButton* cWrite = nullptr;
-    QPushButton* cCancel = nullptr;
+    QLabel* pathLabel_ = nullptr;
+    QPushButton* writeButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     QWidget* captions_[10] = {};  // the rows' caption boxes, top to bottom
     std::optional<NetRuleForm> net_;
 };

@@ -236,22 +236,22 @@ void GameWindow::buildTable() {
     lSengenMaisu_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lFukukan_ = makeText(layout, table_, "lFukukan", 930, 55, 1020, 220, 7.5, true, kInk);
     lFukukan_->setPlate(QColor(252, 246, 222), QColor(150, 120, 50));
-    auto* label1 = makeText(layout, table_, "Label1", 1980, 40, 240, 250, 9, true, white);
-    label1->setText(QStringLiteral("ナ"));
+    auto* napoleonMark = makeText(layout, table_, "Label1", 1980, 40, 240, 250, 9, true, white);
+    napoleonMark->setText(QStringLiteral("ナ"));
     lMaisuNapo_ = makeText(layout, table_, "lMaisu5", 2220, 40, 420, 250, 11, true, QColor(255, 224, 96));
-    auto* label2 = makeText(layout, table_, "Label2", 2640, 40, 120, 250, 9, true, white);
-    label2->setText(QStringLiteral("―"));
+    auto* countDash = makeText(layout, table_, "Label2", 2640, 40, 120, 250, 9, true, white);
+    countDash->setText(QStringLiteral("―"));
     lMaisuRen_ = makeText(layout, table_, "lMaisu6", 2760, 40, 420, 250, 11, true, QColor(255, 224, 96));
-    auto* label3 = makeText(layout, table_, "Label3", 3180, 40, 240, 250, 9, true, white);
-    label3->setText(QStringLiteral("連"));
-    auto* label4 = makeText(layout, table_, "Label4", 3540, 40, 520, 250, 7.5, true, white);
-    label4->setText(QStringLiteral("台札"));
-    label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* alliesMark = makeText(layout, table_, "Label3", 3180, 40, 240, 250, 9, true, white);
+    alliesMark->setText(QStringLiteral("連"));
+    auto* leadSuitCaption = makeText(layout, table_, "Label4", 3540, 40, 520, 250, 7.5, true, white);
+    leadSuitCaption->setText(QStringLiteral("台札"));
+    leadSuitCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     iDaifudaSuit_ = new ui::PictureBox(Kind::Suit, pict, table_);
     iDaifudaSuit_->setObjectName(QStringLiteral("iDaifudaSuit"));
     layout.place(iDaifudaSuit_, 4080, 40, 250, 250);
-    label5_ = makeText(layout, table_, "Label5", 4420, 40, 860, 250, 8, true, white);
-    label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    seriesCounter_ = makeText(layout, table_, "Label5", 4420, 40, 860, 250, 8, true, white);
+    seriesCounter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The kitty, and then the discards that stay out through the first
     // trick, lie above the seats where they hide no card played; balloons
@@ -414,7 +414,7 @@ void GameWindow::refresh() {
     lMaisuNapo_->setText(qs(v.napoleonTotal));
     lMaisuRen_->setText(qs(v.alliedTotal));
     iDaifudaSuit_->setPicture(v.leadSuitMark);
-    label5_->setText(qs(v.seriesCounter));
+    seriesCounter_->setText(qs(v.seriesCounter));
 
     for (int seat = 0; seat < 5; ++seat) {
         const SeatView& sv = v.seat[seat];

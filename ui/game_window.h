@@ -100,7 +100,7 @@ private:
     ui::TextPlate* lMaisuNapo_ = nullptr;
     ui::TextPlate* lMaisuRen_ = nullptr;
     ui::PictureBox* iDaifudaSuit_ = nullptr;
-    ui::TextPlate* label5_ = nullptr;
+    ui::TextPlate* seriesCounter_ = nullptr;
     ui::Balloon* lComment_[5] = {};
     ui::PictureBox* iChara_[5] = {};
     ui::TextPlate* lYakusyoku_[5] = {};
