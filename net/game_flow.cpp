@@ -39,6 +39,7 @@ Task NetSession::hostDeal() {
     if (n.strJokyo != NetStatus::BeforeDeal) co_return;
     arrayHaifu(n);
     Dealing(n);
+    showDeal();
     DealMsg deal;
     std::copy(std::begin(n.intHaifuJun), std::end(n.intHaifuJun), deal.haifuJun.begin());
     co_await broadcast(encode(deal));
@@ -48,6 +49,7 @@ Task NetSession::hostDeal() {
 
 Task NetSession::hostDecidesNapoleon() {
     if (!NapoleonKettei(s_.game)) co_return;
+    showStep(TableShow::Kind::Napoleon, s_.game.g.intNapoleon);
     co_await sched_.pause(kBlinkMs);
     co_await whatDoServer();
 }
@@ -88,6 +90,7 @@ Task NetSession::computerMove(SeatAction action, int seat) {
 
 Task NetSession::hostBid(int seat, int value) {
     if (!applyBid(s_.game, seat, value)) co_return;
+    showStep(TableShow::Kind::Bid, seat);
     co_await broadcast(encode(BidMsg{seat, value}));
     co_await whatDoServer();
 }
@@ -95,6 +98,7 @@ Task NetSession::hostBid(int seat, int value) {
 Task NetSession::hostAdjutant(int card) {
     TableGame& n = s_.game;
     if (!FukukanKettei(n, card)) co_return;
+    showStep(TableShow::Kind::Adjutant, n.g.intNapoleon);
     co_await broadcast(encode(AdjutantMsg{card}));
     co_await sched_.pause(adjutantShowMs(n.g.intNapoleon == s_.localSeat()));
     co_await whatDoServer();
@@ -104,6 +108,7 @@ Task NetSession::hostDiscards(std::array<int16_t, 3> cards) {
     TableGame& n = s_.game;
     if (!acceptsDiscards(n, n.g.intNapoleon, cards)) co_return;
     arrayFusefudaHyoji(n, cards);
+    showStep(TableShow::Kind::Discards, n.g.intNapoleon);
     co_await broadcastDiscards(cards);
 }
 
@@ -120,7 +125,10 @@ Task NetSession::hostPlays(int seat, int card) {
     // card of this seat in this trick while the broadcast goes out.
     if (!recordCard(n, trick, seat, card)) co_return;
     co_await broadcast(encode(PlayMsg{trick, seat, card}));
+    const std::array<int16_t, 5> table = tableCards();
+    const int slot = handSlotOf(seat, card);
     const PlayResult r = arrayBafudaHyoji(n, trick, seat, card);
+    showCard(seat, card, table, slot, r, trick);
     if (r.game) gameEnded(*r.game);
     co_await sched_.pause(playShowMs(r, seat == s_.localSeat(), trick == 0));
     co_await whatDoServer();
@@ -152,17 +160,25 @@ void NetSession::clientGameMessage(const ToClient& msg) {
     if (auto* deal = std::get_if<DealMsg>(&msg)) {
         if (!takeDeal(n, deal->haifuJun)) return;
         Dealing(n);
+        showDeal();
     } else if (auto* bid = std::get_if<BidMsg>(&msg)) {
         if (!applyBid(n, bid->seat, bid->value)) return;
-        if (WhatDoClient(n).kind == ClientStep::Kind::DecideNapoleon) NapoleonKettei(n);
+        showStep(TableShow::Kind::Bid, bid->seat);
+        if (WhatDoClient(n).kind == ClientStep::Kind::DecideNapoleon && NapoleonKettei(n))
+            showStep(TableShow::Kind::Napoleon, n.g.intNapoleon);
     } else if (auto* adjutant = std::get_if<AdjutantMsg>(&msg)) {
         if (!FukukanKettei(n, adjutant->card)) return;
+        showStep(TableShow::Kind::Adjutant, n.g.intNapoleon);
     } else if (auto* discards = std::get_if<DiscardsMsg>(&msg)) {
         if (!acceptsDiscards(n, n.g.intNapoleon, discards->cards)) return;
         arrayFusefudaHyoji(n, discards->cards);
+        showStep(TableShow::Kind::Discards, n.g.intNapoleon);
     } else if (auto* play = std::get_if<PlayMsg>(&msg)) {
         if (!recordCard(n, play->trick, play->seat, play->card)) return;
+        const std::array<int16_t, 5> table = tableCards();
+        const int slot = handSlotOf(play->seat, play->card);
         const PlayResult r = arrayBafudaHyoji(n, play->trick, play->seat, play->card);
+        showCard(play->seat, play->card, table, slot, r, play->trick);
         if (r.game) gameEnded(*r.game);
     } else {
         return;
@@ -234,6 +250,19 @@ Task NetSession::localAdjutantOnHost(int card) {
 HandClick NetSession::localHandClick(int slot, Tick now) {
     enter(now);
     const HandClick click = handClick(s_.game, slot);
+    const TableGame& n = s_.game;
+    if (click.kind == HandClick::Kind::DiscardPicked || click.kind == HandClick::Kind::DiscardsDone) {
+        // The last pick: the card from its slot, then the three laid down.
+        const int k = n.intFuseCount - 1;
+        TableShow show = tableShow(n, click.kind == HandClick::Kind::DiscardPicked ? TableShow::Kind::DiscardPicked
+                                                                                   : TableShow::Kind::Discards,
+                                   s_.localSeat());
+        show.card = n.intFusefuda[k];
+        show.slot = n.intFuseSlot[k];
+        show.spot = static_cast<int16_t>(k + 1);
+        show.cards = click.discards;
+        if (showTap_) showTap_(show);
+    }
     localMove(click);
     return click;
 }
@@ -247,7 +276,70 @@ HandClick NetSession::localJokerSuit(int suit, Tick now) {
 
 bool NetSession::localCancelDiscard(Tick now) {
     enter(now);
-    return cancelDiscard(s_.game);
+    const TableGame& n = s_.game;
+    const int k = n.intFuseCount - 1;
+    const int16_t card = k >= 0 && k < 3 ? n.intFusefuda[k] : kEmpty;
+    if (!cancelDiscard(s_.game)) return false;
+    TableShow show = tableShow(n, TableShow::Kind::DiscardCancelled, s_.localSeat());
+    show.card = card;
+    show.slot = n.intFuseSlot[k];
+    show.spot = static_cast<int16_t>(k + 1);
+    if (showTap_) showTap_(show);
+    return true;
+}
+
+// ---- What the table shows -------------------------------------------------------
+
+void NetSession::showStep(TableShow::Kind kind, int seat) {
+    if (!showTap_) return;
+    TableShow show = tableShow(s_.game, kind, seat);
+    const TableGame& n = s_.game;
+    if (kind == TableShow::Kind::Adjutant) {
+        for (int k = 0; k < 3; ++k) show.cards[k] = n.intHaifuJun[kKittyPosition + k];
+    } else if (kind == TableShow::Kind::Discards) {
+        for (int k = 0; k < 3; ++k) show.cards[k] = n.intFusefuda[k];
+    }
+    showTap_(show);
+}
+
+void NetSession::showDeal() {
+    if (!showTap_) return;
+    const TableGame& n = s_.game;
+    TableShow show = tableShow(n, TableShow::Kind::Deal, kNoSeat);
+    const int local = s_.localSeat();
+    for (int i = 0; i < 10; ++i) show.dealt[i] = isSeat(local) ? n.intHaifuJun[local * 10 + i] : kEmpty;
+    showTap_(show);
+}
+
+std::array<int16_t, 5> NetSession::tableCards() const {
+    std::array<int16_t, 5> table{};
+    for (int seat = 0; seat < 5; ++seat) table[seat] = s_.game.g.view.seat[seat].table;
+    return table;
+}
+
+int NetSession::handSlotOf(int seat, int card) const {
+    if (seat != s_.localSeat()) return -1;
+    const int16_t c = static_cast<int16_t>(card > kJoker ? kJoker : card);
+    for (int slot = 0; slot < 13; ++slot)
+        if (s_.game.g.view.hand[slot] == c) return slot;
+    return -1;
+}
+
+void NetSession::showCard(int seat, int card, const std::array<int16_t, 5>& table, int slot, const PlayResult& r,
+                          int trick) {
+    if (!showTap_) return;
+    const TableGame& n = s_.game;
+    TableShow show = tableShow(n, TableShow::Kind::Card, seat);
+    // A led Joker travels with the suit it calls; on the table it is the Joker.
+    show.card = static_cast<int16_t>(card > kJoker ? kJoker : card);
+    show.table = table;
+    show.slot = static_cast<int16_t>(slot);
+    if (isSeat(seat)) show.table[seat] = show.card;
+    show.revealed = r.revealed;
+    show.trick = r.trick;
+    show.firstTrick = trick == 0;
+    for (int k = 0; k < 3; ++k) show.cards[k] = n.intFusefuda[k];
+    showTap_(show);
 }
 
 void NetSession::localMove(const HandClick& click) {

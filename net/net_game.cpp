@@ -262,6 +262,9 @@ bool FukukanKettei(TableGame& n, int card) {
         }
     }
     n.intFuseCount = 0;
+    // The kitty goes to the Napoleon: his machine takes it into his hand,
+    // the others see it move to his seat.
+    for (auto& spot : g.view.kitty) spot = kPicBlank;
     if (local == napoleon) {
         kittyIntoHand(n, napoleon);
         recountSuits(g);

@@ -23,6 +23,7 @@
 #include "net/protocol.h"
 #include "net/scheduler.h"
 #include "net/stream_reader.h"
+#include "net/table_show.h"
 
 namespace tarvello::net {
 
@@ -141,6 +142,10 @@ public:
     // takes from a connection, whole, before it is acted on.
     using MessageTap = std::function<void(bool sent, int conn, const QString& text)>;
     void setMessageTap(MessageTap tap) { tap_ = std::move(tap); }
+    // Sees each step of the game as the table shows it, once it is made on
+    // this machine (the window animates them; nothing is kept without one).
+    using ShowTap = std::function<void(const TableShow&)>;
+    void setShowTap(ShowTap tap) { showTap_ = std::move(tap); }
 
     // ---- Both ------------------------------------------------------------
     void onArrival(int conn, QByteArrayView bytes, Tick now);
@@ -190,6 +195,14 @@ private:
     Task hostPlays(int seat, int card);
     void hostGameMessage(int conn, const ToHost& msg);
     void gameEnded(const GameResult& r);
+    // The table's showing of a step, for the show tap.
+    void showStep(TableShow::Kind kind, int seat);
+    void showDeal();
+    void showCard(int seat, int card, const std::array<int16_t, 5>& table, int slot, const PlayResult& r, int trick);
+    // Before a card is played: the cards on the table, and the local hand's
+    // slot the card leaves (-1 for another seat's card).
+    std::array<int16_t, 5> tableCards() const;
+    int handSlotOf(int seat, int card) const;
     void keepSent(const QString& text);
     QString nameList() const;
     QString rulesText() const;
@@ -227,6 +240,7 @@ private:
 
     // The game.
     MessageTap tap_;
+    ShowTap showTap_;
     bool computerLocal_ = false;
     int gamesFinished_ = 0;
     GameResult lastResult_;

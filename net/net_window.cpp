@@ -11,9 +11,11 @@
 #include <QPushButton>
 
 #include "core/cards.h"
+#include "core/display.h"
 #include "net/net_dialogs_window.h"
 #include "net/net_game_dialogs_window.h"
 #include "net/net_record.h"
+#include "net/net_timing.h"
 #include "records/net_record_window.h"
 #include "settings/config_window.h"
 #include "ui/app.h"
@@ -166,12 +168,22 @@ NetWindow::NetWindow(ui::App& app, const QString& listenAddress) : app_(app), qu
     buildTable();
     buildMenus();
     setFixedSize(ui::px(kWidth), ui::px(kHeight) + menuBar()->sizeHint().height());
+    animation_ = new ui::AnimationQueue(this);
+    // The dialogs and whatever changed meanwhile wait for the table to be
+    // shown as it stands.
+    animation_->setOnIdle([this] { drawGame(); });
+    session().setShowTap([this](const TableShow& show) { showStep(show); });
     connect(adapter_, &SocketAdapter::changed, this, &NetWindow::refresh);
     connect(adapter_, &SocketAdapter::informed, this, [this](const QString& text) { ui::inform(this, text); });
     refresh();
 }
 
-NetWindow::~NetWindow() = default;
+NetWindow::~NetWindow() {
+    // Nothing is shown any more, whatever the session and the queue still hold.
+    session().setShowTap({});
+    animation_->setOnIdle({});
+    animation_->disconnect();
+}
 
 void NetWindow::buildTable() {
     auto* table = new NetFelt(this, scale_);
@@ -278,10 +290,26 @@ void NetWindow::buildTable() {
         connect(iTefuda_[i], &ui::PictureBox::clicked, this, [this, i] { handClick(i); });
     }
 
-    iMove_ = new ui::PictureBox(Kind::Card, pict, table);
+    // The moving card, above everything on the felt and clipped to it: a
+    // card sent off the table slides off the felt's lower edge.
+    moveLayer_ = new QWidget(table);
+    moveLayer_->setObjectName(QStringLiteral("moveLayer"));
+    moveLayer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui::place(moveLayer_, 0, 0, kWidth, kFeltHeight);
+    iMove_ = new ui::PictureBox(Kind::Card, pict, moveLayer_);
     iMove_->setObjectName(QStringLiteral("iMove"));
     ui::place(iMove_, 0, 0, kCardWidth, kCardHeight);
     iMove_->hide();
+    const auto home = [this](const QWidget* w) {
+        return w->size() == iMove_->size() ? w->pos() : w->geometry().center() - iMove_->rect().center();
+    };
+    for (int seat = 0; seat < 5; ++seat) {
+        intZahyo_[seat] = home(iBafuda_[seat]);
+        intZahyo_[21 + seat] = home(iSengenSuit_[seat]);
+    }
+    for (int slot = 0; slot < 13; ++slot) intZahyo_[5 + slot] = home(iTefuda_[slot]);
+    for (int k = 0; k < 3; ++k) intZahyo_[18 + k] = home(iSutefuda_[k]);
+    offTable_ = QPoint(0, ui::px(5000));
 
     auto* keyCaption = new QLabel(QStringLiteral("キー"), table);
     ui::place(keyCaption, 120, kChatTop, 360, 315);
@@ -476,28 +504,11 @@ void NetWindow::refresh() {
 void NetWindow::drawGame() {
     const NetState& s = session().state();
     const TableGame& n = s.game;
-    const TableView& v = n.g.view;
-    for (int seat = 0; seat < 5; ++seat) {
-        const SeatView& sv = v.seat[seat];
-        lYakusyoku_[seat]->setText(QString::fromStdString(sv.role));
-        lYakusyoku_[seat]->setPlate(sv.roleCyan ? QColor(0, 255, 255) : QColor(250, 246, 228), QColor(60, 70, 60));
-        lYakufuda_[seat]->setText(QString::fromStdString(sv.count));
-        iBafuda_[seat]->setPicture(sv.table);
-        const bool turn = (n.strJokyo == NetStatus::Bidding || n.strJokyo == NetStatus::Turn ||
-                           n.strJokyo == NetStatus::PickingSuit || n.strJokyo == NetStatus::NamingAdjutant ||
-                           n.strJokyo == NetStatus::Discarding) &&
-                          n.g.intJunban == seat;
-        iJunban_[seat]->setVisible(turn);
-    }
-    for (int i = 0; i < 13; ++i) iTefuda_[i]->setPicture(v.hand[i]);
-    for (int k = 0; k < 3; ++k) iSutefuda_[k]->setPicture(v.kitty[k]);
-    iKirifuda_->setPicture(v.trumpMark);
-    lSengenMaisu_->setText(QString::fromStdString(v.bidCount));
-    lFukukan_->setText(QString::fromStdString(v.adjutant));
-    iDaifudaSuit_->setPicture(v.leadSuitMark);
-    lComment_->setText(QString::fromStdString(v.centreMessage));
-    cCancel_->setVisible(n.cancelVisible);
     lGames_->setText(QString::number(session().gamesFinished()));
+    // While the table animates, it shows the steps it plays; the rest, and
+    // the dialogs, wait for the end (the queue calls here once idle).
+    if (animation_->busy()) return;
+    drawView(n.g.view, turnMarkerSeat(n), n.cancelVisible);
 
     // The dialogs the local player is waited for.
     SeatAction awaited = SeatAction::None;
@@ -515,7 +526,249 @@ void NetWindow::drawGame() {
     if (awaited != SeatAction::Adjutant && adjutantDialog_) adjutantDialog_->close();
 }
 
+void NetWindow::drawView(const TableView& v, int marker, bool cancelVisible) {
+    drawLabels(v);
+    drawCards(v);
+    showMarker(marker);
+    cCancel_->setVisible(cancelVisible);
+    iMove_->hide();
+}
+
+void NetWindow::drawLabels(const TableView& v) {
+    for (int seat = 0; seat < 5; ++seat) {
+        const SeatView& sv = v.seat[seat];
+        lYakusyoku_[seat]->setText(QString::fromStdString(sv.role));
+        lYakusyoku_[seat]->setPlate(sv.roleCyan ? QColor(0, 255, 255) : QColor(250, 246, 228), QColor(60, 70, 60));
+        lYakufuda_[seat]->setText(QString::fromStdString(sv.count));
+    }
+    iKirifuda_->setPicture(v.trumpMark);
+    lSengenMaisu_->setText(QString::fromStdString(v.bidCount));
+    lFukukan_->setText(QString::fromStdString(v.adjutant));
+    iDaifudaSuit_->setPicture(v.leadSuitMark);
+    lComment_->setText(QString::fromStdString(v.centreMessage));
+}
+
+void NetWindow::drawCards(const TableView& v) {
+    for (int seat = 0; seat < 5; ++seat) iBafuda_[seat]->setPicture(v.seat[seat].table);
+    for (int i = 0; i < 13; ++i) iTefuda_[i]->setPicture(v.hand[i]);
+    for (int k = 0; k < 3; ++k) iSutefuda_[k]->setPicture(v.kitty[k]);
+}
+
+void NetWindow::showMarker(int seat) {
+    for (int s = 0; s < 5; ++s) iJunban_[s]->setVisible(s == seat);
+}
+
+QPoint NetWindow::tableSpot(int seat) const { return intZahyo_[seat]; }
+QPoint NetWindow::handSpot(int slot) const { return intZahyo_[5 + slot]; }
+QPoint NetWindow::kittySpot(int k) const { return intZahyo_[18 + k]; }
+QPoint NetWindow::seatSpot(int seat) const { return intZahyo_[21 + seat]; }
+
+double NetWindow::animationSpeed() const { return speed_ >= 0 ? speed_ : adapter_->session().scheduler().pace(); }
+
+void NetWindow::cardMove(ui::AnimationQueue::Group& g, QPoint from, QPoint to, int card) {
+    // Four steps of a fifth of the way, then the end point, 10 ms each.
+    const QPoint step = (to - from) / 5;
+    g.add([this, from, card] {
+        iMove_->setPicture(card);
+        iMove_->move(from);
+        iMove_->show();
+        iMove_->raise();
+    });
+    for (int i = 1; i <= 4; ++i) g.add([this, at = from + step * i] { iMove_->move(at); }, kCardStepMs);
+    g.add([this, to] { iMove_->move(to); }, kCardStepMs);
+    g.add([this] { iMove_->hide(); });
+}
+
+void NetWindow::blink(ui::AnimationQueue::Group& g, int seat) {
+    for (int i = 0; i < 4; ++i) {
+        g.add([this, seat] { showMarker(seat); }, kBlinkPhaseMs);
+        g.add([this] { showMarker(kNoSeat); }, kBlinkPhaseMs);
+    }
+    g.add([this, seat] { showMarker(seat); });
+}
+
+void NetWindow::turnHand(ui::AnimationQueue::Group& g, const int16_t (&hand)[13], uint32_t slotMs, int faceDown) {
+    for (int slot = 0; slot < faceDown; ++slot)
+        g.add([this, slot] {
+            if (iTefuda_[slot]->picture() != kPicBlank) iTefuda_[slot]->setPicture(kCardBack);
+        }, slotMs);
+    for (int slot = 12; slot >= 0; --slot) g.add([this, slot, c = hand[slot]] { iTefuda_[slot]->setPicture(c); }, slotMs);
+}
+
+void NetWindow::showStep(const TableShow& show) {
+    ui::AnimationQueue::Group g;
+    g.finish = [this, view = show.view, marker = show.marker, cancel = show.cancelVisible] {
+        drawView(view, marker, cancel);
+    };
+    const double speed = animationSpeed();
+    if (speed > 0) {
+        switch (show.kind) {
+        case TableShow::Kind::Deal: animateDeal(g, show); break;
+        case TableShow::Kind::Bid: break;  // Bar(0): the next seat's marker, at the end
+        case TableShow::Kind::Napoleon:
+            g.add([this, view = show.view] { drawLabels(view); });
+            blink(g, show.seat);
+            break;
+        case TableShow::Kind::Adjutant: animateAdjutant(g, show); break;
+        case TableShow::Kind::DiscardPicked:
+            g.add([this, view = show.view, slot = show.slot] {
+                drawLabels(view);
+                iTefuda_[slot]->setPicture(kPicBlank);
+            });
+            cardMove(g, handSpot(show.slot), tableSpot(show.spot), show.card);
+            break;
+        case TableShow::Kind::DiscardCancelled:
+            g.add([this, view = show.view, spot = show.spot] {
+                drawLabels(view);
+                iBafuda_[spot]->setPicture(kPicBlank);
+            });
+            cardMove(g, tableSpot(show.spot), handSpot(show.slot), show.card);
+            break;
+        case TableShow::Kind::Discards: animateDiscards(g, show); break;
+        case TableShow::Kind::Card: animateCard(g, show); break;
+        }
+    }
+    animation_->add(std::move(g), speed);
+}
+
+void NetWindow::animateDeal(ui::AnimationQueue::Group& g, const TableShow& show) {
+    // The table cleared, the deck in the middle.
+    g.add([this, view = show.view] {
+        TableView cleared = view;
+        for (auto& h : cleared.hand) h = kPicBlank;
+        for (auto& seat : cleared.seat) seat.table = kPicBlank;
+        cleared.kitty[0] = cleared.kitty[2] = kPicBlank;
+        cleared.kitty[1] = kCardBack;
+        drawView(cleared, kNoSeat, false);
+    });
+    const QPoint deck = kittySpot(1);
+    const int local = show.localSeat;
+    for (int i = 0; i < 50; ++i) {
+        const int seat = i % 5, slot = i / 5;
+        if (seat != local) {
+            cardMove(g, deck, seatSpot(seat), kCardBack);
+            continue;
+        }
+        cardMove(g, deck, handSpot(slot), kCardBack);
+        g.add([this, slot, c = show.dealt[slot]] { iTefuda_[slot]->setPicture(c); });
+    }
+    for (int k : {0, 2}) {
+        cardMove(g, deck, kittySpot(k), kCardBack);
+        g.add([this, k] { iSutefuda_[k]->setPicture(kCardBack); });
+    }
+    turnHand(g, show.view.hand, kSlotMs, 10);
+}
+
+void NetWindow::animateAdjutant(ui::AnimationQueue::Group& g, const TableShow& show) {
+    g.add([this, view = show.view] { drawLabels(view); });
+    if (show.seat == show.localSeat) {
+        // The Napoleon sees the kitty card by card, then takes it into the
+        // three empty slots of his hand and sorts the thirteen.
+        for (int k = 0; k < 3; ++k) g.add([this, k, c = show.cards[k]] { iSutefuda_[k]->setPicture(c); }, kKittyCardMs);
+        g.pause(kKittyWaitMs);
+        for (int k = 0; k < 3; ++k) {
+            g.add([this, k] { iSutefuda_[k]->setPicture(kPicBlank); });
+            cardMove(g, kittySpot(k), handSpot(k), show.cards[k]);
+            g.add([this, k, c = show.cards[k]] { iTefuda_[k]->setPicture(c); });
+        }
+        turnHand(g, show.view.hand, kSlotMs, 13);
+        return;
+    }
+    // The others see three backs go to him.
+    g.pause(kKittyWaitMs);
+    for (int k = 0; k < 3; ++k) {
+        g.add([this, k] { iSutefuda_[k]->setPicture(kPicBlank); });
+        cardMove(g, kittySpot(k), seatSpot(show.seat), kCardBack);
+    }
+}
+
+void NetWindow::animateDiscards(ui::AnimationQueue::Group& g, const TableShow& show) {
+    g.add([this, view = show.view] { drawLabels(view); });
+    // Face cards lie face up, for the first trick's winner to take.
+    const auto lying = [](int c) { return isFaceCard(c) ? c : kCardBack; };
+    if (show.seat == show.localSeat) {
+        // The third pick joins the other two on the table, and the three
+        // go down from there.
+        if (show.slot >= 0 && show.spot >= 1 && show.spot <= 4) {
+            g.add([this, slot = show.slot] { iTefuda_[slot]->setPicture(kPicBlank); });
+            cardMove(g, handSpot(show.slot), tableSpot(show.spot), show.card);
+            g.add([this, spot = show.spot, c = show.card] { iBafuda_[spot]->setPicture(c); });
+        }
+        for (int k = 0; k < 3; ++k) {
+            g.add([this, k] { iBafuda_[k + 1]->setPicture(kPicBlank); });
+            cardMove(g, tableSpot(k + 1), kittySpot(k), show.cards[k]);
+            g.add([this, k, c = lying(show.cards[k])] { iSutefuda_[k]->setPicture(c); }, kDiscardGapMs);
+        }
+        turnHand(g, show.view.hand, kSlotMs, 13);
+        return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        cardMove(g, seatSpot(show.seat), kittySpot(k), lying(show.cards[k]));
+        g.add([this, k, c = lying(show.cards[k])] { iSutefuda_[k]->setPicture(c); }, kDiscardGapMs);
+    }
+}
+
+void NetWindow::animateCard(ui::AnimationQueue::Group& g, const TableShow& show) {
+    const int seat = show.seat;
+    const int w = show.trick ? show.trick->winner : kNoSeat;
+    // The labels as they stand once the card is down; the winner's count
+    // grows as the face cards reach him.
+    TableView start = show.view;
+    int count = 0;
+    if (show.trick) {
+        count = std::max(0, show.view.maisu[w] - show.trick->faceCards);
+        start.seat[w].count.assign(smallNumber(count));
+    }
+    g.add([this, start, trick = show.trick.has_value(), revealed = show.revealed] {
+        TableView v = start;
+        if (revealed) v.centreMessage = "副官発覚！";
+        if (trick) {
+            // The lead suit and the comment stay until the trick is taken.
+            if (!revealed) v.centreMessage = lComment_->text().toStdString();
+            v.leadSuitMark = static_cast<int16_t>(iDaifudaSuit_->picture());
+        }
+        drawLabels(v);
+    });
+    if (show.slot >= 0) {
+        g.add([this, slot = show.slot] { iTefuda_[slot]->setPicture(kPicBlank); });
+        cardMove(g, handSpot(show.slot), tableSpot(seat), show.card);
+    } else {
+        cardMove(g, seatSpot(seat), tableSpot(seat), show.card);
+    }
+    g.add([this, seat, c = show.card] { iBafuda_[seat]->setPicture(c); });
+    if (seat == show.localSeat) turnHand(g, show.view.hand, kPlayedSlotMs, 13);
+    if (show.revealed) blink(g, seat);
+    if (!show.trick) return;
+
+    // The trick taken: the winner blinks, then the face cards go to him
+    // and the others off the table, 100 ms apart; the first trick's
+    // winner takes the face cards among the discards too.
+    g.add([this, comment = QString::fromStdString(show.trick->comment)] {
+        lComment_->setText(comment);
+        iDaifudaSuit_->setPicture(kPicBlank);
+    });
+    blink(g, w);
+    const auto take = [&](const QPoint& from, int card, const std::function<void()>& blank) {
+        g.add(blank);
+        const bool face = isFaceCard(card);
+        cardMove(g, from, face ? seatSpot(w) : offTable(), card);
+        if (face) ++count;
+        g.add([this, w, face, count] {
+            if (face) lYakufuda_[w]->setText(QString::fromStdString(std::string(smallNumber(count))));
+        }, kDiscardGapMs);
+    };
+    if (show.firstTrick)
+        for (int k = 0; k < 3; ++k)
+            take(kittySpot(k), isFaceCard(show.cards[k]) ? show.cards[k] : kCardBack,
+                 [this, k] { iSutefuda_[k]->setPicture(kPicBlank); });
+    for (int s = 0; s < 5; ++s)
+        if (show.table[s] != kPicBlank) take(tableSpot(s), show.table[s], [this, s] { iBafuda_[s]->setPicture(kPicBlank); });
+}
+
 void NetWindow::handClick(int slot) {
+    // The hand on show is not yet the hand the game holds: a click waits
+    // for the table to catch up (and a second card cannot slip in).
+    if (animation_->busy()) return;
     HandClick click;
     act([&](NetSession& s, Tick t) { click = s.localHandClick(slot, t); });
     if (click.kind == HandClick::Kind::AskSuit) openBidDialog(true);

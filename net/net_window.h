@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "net/socket_qt.h"
+#include "net/table_show.h"
+#include "ui/animation_queue.h"
 
 class QAction;
 class QActionGroup;
@@ -47,6 +49,15 @@ public:
     void showDebug(DebugText which);
     void sendChat();
 
+    // A step of the game, animated from what the table shows now to the
+    // table after it (the session calls it; tests may too).
+    void showStep(const TableShow& show);
+    // How fast the table animates: 1 as paced, 0 not at all (each step shown
+    // at once). Negative follows the session's pace, the default.
+    void setAnimationSpeed(double speed) { speed_ = speed; }
+    double animationSpeed() const;
+    bool animating() const { return animation_->busy(); }
+
 public slots:
     void refresh();
 
@@ -58,6 +69,28 @@ private:
     // The game on the table (net_window.cpp): what it shows, the local
     // player's clicks and keys, and its dialogs.
     void drawGame();
+    // The table as a view shows it: labels, cards, the turn marker.
+    void drawView(const TableView& v, int marker, bool cancelVisible);
+    void drawLabels(const TableView& v);
+    void drawCards(const TableView& v);
+    // Bar(0) for `seat`; no seat hides every marker.
+    void showMarker(int seat);
+    // Where a card picture sits when it is at a place of the table.
+    QPoint tableSpot(int seat) const;
+    QPoint handSpot(int slot) const;
+    QPoint kittySpot(int k) const;
+    QPoint seatSpot(int seat) const;
+    QPoint offTable() const { return offTable_; }
+    // CardMove: `card` across the table from one place to another.
+    void cardMove(ui::AnimationQueue::Group& g, QPoint from, QPoint to, int card);
+    // Bar(1): seat's marker blinks four times and stays.
+    void blink(ui::AnimationQueue::Group& g, int seat);
+    // The hand turned face down, then shown as `hand` from slot 12 down.
+    void turnHand(ui::AnimationQueue::Group& g, const int16_t (&hand)[13], uint32_t slotMs, int faceDown);
+    void animateDeal(ui::AnimationQueue::Group& g, const TableShow& show);
+    void animateAdjutant(ui::AnimationQueue::Group& g, const TableShow& show);
+    void animateDiscards(ui::AnimationQueue::Group& g, const TableShow& show);
+    void animateCard(ui::AnimationQueue::Group& g, const TableShow& show);
     void handClick(int slot);
     void openBidDialog(bool suitOnly);
     void openAdjutantDialog();
@@ -83,6 +116,14 @@ private:
     ui::PictureBox* iKirifuda_ = nullptr;
     ui::PictureBox* iDaifudaSuit_ = nullptr;
     ui::PictureBox* iMove_ = nullptr;
+    QWidget* moveLayer_ = nullptr;  // the felt's area, above everything; iMove_ is clipped to it
+    ui::AnimationQueue* animation_ = nullptr;
+    double speed_ = -1;
+    // Home of each card picture, taken when the window is built: 0..4 the
+    // table cards, 5..17 the hand, 18..20 the discard spots, 21..25 the seat
+    // spots (a card arriving there is centred on it).
+    std::array<QPoint, 26> intZahyo_{};
+    QPoint offTable_;
     ui::TextPlate* lSengenMaisu_ = nullptr;
     ui::TextPlate* lFukukan_ = nullptr;
     ui::TextPlate* lGames_ = nullptr;

@@ -151,6 +151,8 @@ TEST(NetAdjutant, TheDecisionNamesTheCardAndTheLocalNapoleonTakesTheKitty) {
     bidOnly(other, 2, bidValue(13, kHeart));
     ASSERT_TRUE(FukukanKettei(other, kMighty));
     EXPECT_FALSE(holds(other.g, 2, tarvello::kJoker)) << "the other machines keep his ten until the discards";
+    for (const TableGame* n : {&napoleon, &other})
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(n->g.view.kitty[k], kPicBlank) << "the kitty has left its spots";
 }
 
 TEST(NetDiscards, TheComputerNapoleonsThreeDiscards) {
