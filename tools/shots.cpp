@@ -144,7 +144,7 @@ void drawSheet(ui::Pict& pict, QPainter& p, double k, int& y) {
     }
     // A fanned hand: each card 360 twips right of the one before.
     const int step = static_cast<int>(60 * k);
-    const int hand[13] = {12, 9, 14, 22, 25, 36, 35, 38, 40, 48, 50, 51, kJoker};
+    const std::vector<Card> hand = tarvello::testing::cards("CA CJ D3 DJ DA HQ HJ HA S3 SJ SK SA Jo");
     for (int i = 0; i < 13; ++i) p.drawPixmap(gap + i * step, y, pict.card(hand[i], card));
     // The same hand at half size, as the record windows show it.
     const int x0 = gap + 13 * step + card.width() + 2 * gap;

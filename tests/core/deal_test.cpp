@@ -10,6 +10,7 @@
 #include "core/deal.h"
 #include "core/mersenne_twister.h"
 #include "core/reset.h"
+#include "tests/support/table_fixture.h"
 
 using namespace tarvello;
 
@@ -96,25 +97,31 @@ TEST(Deal, ClubLegendBiasDependsOnTheMultiplier) {
     EXPECT_EQ(divisible, divisibleOff);
 }
 
+// The sorted slots of a seat in card notation, "--" for an empty one.
+static std::string sortedHand(const GameState& s, int seat) {
+    std::string out;
+    for (int16_t c : s.intSortTefuda[seat]) out += (out.empty() ? "" : " ") + tarvello::testing::cardName(c);
+    return out;
+}
+
 TEST(Sort, SortedHandRunsUpwardToSlotTwelve) {
     GameState s;
-    const int16_t hand[10] = {52, 3, 40, 13, 0, 51, 26, 12, 27, 9};
+    const std::vector<Card> hand = tarvello::testing::cards("Jo C5 S3 D2 C2 SA H2 CA H3 CJ");
     for (auto& seat : s.intTefuda)
         for (auto& slot : seat) slot = kEmpty;
-    std::copy(hand, hand + 10, s.intTefuda[2]);
+    std::copy(hand.begin(), hand.end(), s.intTefuda[2]);
     SortTefuda(s);
-    const int16_t expected[13] = {80, 80, 80, 0, 3, 9, 12, 13, 26, 27, 40, 51, 52};
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(s.intSortTefuda[2][i], expected[i]) << i;
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(s.intSortTefuda[5][i], kEmpty);
+    EXPECT_EQ(sortedHand(s, 2), "-- -- -- C2 C5 CJ CA D2 H2 H3 S3 SA Jo");
+    EXPECT_EQ(sortedHand(s, 5), "-- -- -- -- -- -- -- -- -- -- -- -- --");
 
     // The Napoleon's thirteen cards fill every slot; an emptied slot moves low.
-    s.intTefuda[2][10] = 1;
-    s.intTefuda[2][11] = 2;
-    s.intTefuda[2][12] = 50;
+    s.intTefuda[2][10] = tarvello::testing::card("C3");
+    s.intTefuda[2][11] = tarvello::testing::card("C4");
+    s.intTefuda[2][12] = tarvello::testing::card("SK");
+    ASSERT_EQ(s.intTefuda[2][4], tarvello::testing::card("C2"));
     s.intTefuda[2][4] = kEmpty;  // played the club 2
     SortTefuda(s);
-    const int16_t after[13] = {80, 1, 2, 3, 9, 12, 13, 26, 27, 40, 50, 51, 52};
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(s.intSortTefuda[2][i], after[i]) << i;
+    EXPECT_EQ(sortedHand(s, 2), "-- C3 C4 C5 CJ CA D2 H2 H3 S3 SK SA Jo");
 }
 
 TEST(Random, RoundsHalvesToEven) {

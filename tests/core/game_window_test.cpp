@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/game_engine.h"
+#include "core/sound.h"
 #include "cpu/hint.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
@@ -109,6 +110,12 @@ protected:
         return w;
     }
 
+    // The six buttons under the hand: the four suits (the adjutant shortcuts
+    // when naming one), パス or ＯＫ, ノートランプ; and the arrows ▼ ▲.
+    static constexpr int kPassOrOk = 4;
+    static constexpr int kMightyShortcut = 0;
+    static constexpr int kDown = 0, kUp = 1;
+
     QPushButton* bidButton(int i) const { return control<QPushButton>(QStringLiteral("cSengen%1").arg(i).toLatin1()); }
     QPushButton* arrow(int i) const { return control<QPushButton>(QStringLiteral("cUp%1").arg(i).toLatin1()); }
 
@@ -154,7 +161,7 @@ protected:
         bool bid = false;       // bid spades whenever asked (else pass)
         int jokerSuit = -1;     // lead the Joker when holding it, naming this suit
         bool tryIllegal = false;
-        std::function<void()> chooseAdjutant;  // phase 1
+        std::function<void()> chooseAdjutant;  // at Phase::HumanNamesAdjutant
         int bidTurns = 0;
         int discards = 0;
         int illegalTried = 0;
@@ -165,8 +172,8 @@ protected:
     void humanBids(Player& p) {
         ++p.bidTurns;
         ASSERT_LT(p.bidTurns, 8) << "nobody takes the contract";
-        if (p.bid && bidButton(3)->isVisible()) press(bidButton(3));
-        else press(bidButton(4));
+        if (p.bid && bidButton(kSpade)->isVisible()) press(bidButton(kSpade));
+        else press(bidButton(kPassOrOk));
     }
 
     // Refused clicks first (when asked for), then the pictures from the left
@@ -181,7 +188,7 @@ protected:
                 clickHand(i);
                 ASSERT_EQ(s.intPhase, Phase::HumanNamesJokerSuit) << "a Joker lead asks for its suit";
                 ASSERT_EQ(s.intBafudaMaisu, 0);
-                for (int b = 0; b < 4; ++b) EXPECT_TRUE(bidButton(b)->isVisible());
+                for (int suit : {kClub, kDiamond, kHeart, kSpade}) EXPECT_TRUE(bidButton(suit)->isVisible());
                 press(bidButton(p.jokerSuit));
                 EXPECT_EQ(s.intDaifudaSuit, p.jokerSuit);
                 EXPECT_EQ(s.view.seat[seat].table, kJoker);
@@ -208,16 +215,16 @@ protected:
         const int seat = s.intPlayerSeat;
         const int lead = s.intDaifudaSuit;
         bool holdsLead = false;
-        for (int16_t c : s.intTefuda[seat]) holdsLead |= c <= 51 && c / 13 == lead;
+        for (int16_t c : s.intTefuda[seat]) holdsLead |= isSuited(c) && suitOf(c) == lead;
         const bool jokerAsked = s.intBafuda[s.intDaifudaPlayer] == jokerRequestCard(s.intRule[rule::kJokerRequest]);
         if (!holdsLead || jokerAsked) return;
         for (int i = 0; i < 13; ++i) {
             const int16_t c = s.intSortTefuda[seat][i];
-            if (c == kEmpty || c == kJoker || c / 13 == lead) continue;
+            if (!isSuited(c) || suitOf(c) == lead) continue;
             releaseLock();
             const Snapshot before(s);
             clickHand(i);
-            EXPECT_TRUE(Snapshot(s) == before) << "card " << c << " on a lead of suit " << lead;
+            EXPECT_TRUE(Snapshot(s) == before) << testing::cardName(c) << " on a lead of suit " << lead;
             ++p.illegalTried;
             return;
         }
@@ -241,7 +248,7 @@ protected:
         for (int guard = 0; guard < 20000 && !recordOpened(); ++guard) {
             window->tickTimer2();
             const bool humansTurn = s.intPlayerSeat < 5 && s.intJunban == s.intPlayerSeat;
-            if (s.intPhase == Phase::Bidding && humansTurn && bidButton(4)->isVisible()) {
+            if (s.intPhase == Phase::Bidding && humansTurn && bidButton(kPassOrOk)->isVisible()) {
                 humanBids(p);
             } else if (s.intPhase == Phase::HumanNamesAdjutant) {
                 ASSERT_TRUE(p.chooseAdjutant) << "the human is Napoleon here";
@@ -409,7 +416,7 @@ TEST_F(GameWindowTest, PlaysAWholeGameAsAnAlliedSeat) {
     playToEnd(p, [&] { revealed |= s.view.centreMessage == "副官発覚！"; });
     expectFinished();
     EXPECT_EQ(s.intNapoleon, 1);
-    EXPECT_EQ(s.intYakusyoku[0] % 3, 0);
+    EXPECT_EQ(s.intYakusyoku[0] % 3, kAllied) << "seat 0 plays on the allied side";
     EXPECT_EQ(p.cardsPlayed, 10);
     EXPECT_GT(p.illegalTried, 0) << "the deal gave no chance to try a refused card";
     EXPECT_TRUE(revealed);
@@ -419,8 +426,8 @@ TEST_F(GameWindowTest, PlaysAWholeGameAsAnAlliedSeat) {
             if (c == code) return true;
         return false;
     };
-    EXPECT_TRUE(played(0));
-    EXPECT_TRUE(played(49));
+    EXPECT_TRUE(played(sound::kCard));
+    EXPECT_TRUE(played(sound::kMusicStop));
 
     // The stand-in record window takes the table with it when it goes.
     auto* back = app->find(ui::WindowId::RecordWindow)->findChild<QPushButton*>(QStringLiteral("back"));
@@ -437,30 +444,31 @@ TEST_F(GameWindowTest, PlaysAWholeGameAsNapoleon) {
     SKIP_UNLESS_ENGINE_DEALS();
     Player p;
     p.bid = true;
-    p.jokerSuit = 2;
+    p.jokerSuit = kHeart;
     p.chooseAdjutant = [&] {
         EXPECT_FALSE(window->timer1()->isActive());
         EXPECT_TRUE(arrow(0)->isVisible());
         EXPECT_TRUE(arrow(1)->isVisible());
-        EXPECT_FALSE(bidButton(4)->isVisible()) << "ＯＫ waits for a proposal";
-        press(bidButton(0));
-        EXPECT_EQ(s.intFukukanKouho, 51);
-        EXPECT_EQ(s.view.seat[0].table, 51) << "the proposal is shown at the human's place";
-        // Around the pack with the arrows: ▲ wraps 52 -> 0, ▼ wraps back.
+        EXPECT_FALSE(bidButton(kPassOrOk)->isVisible()) << "ＯＫ waits for a proposal";
+        press(bidButton(kMightyShortcut));
+        EXPECT_EQ(s.intFukukanKouho, testing::card("SA"));
+        EXPECT_EQ(s.view.seat[0].table, testing::card("SA")) << "the proposal is shown at the human's place";
+        // Around the pack with the arrows: ▲ wraps the Joker to the club 2,
+        // ▼ wraps back.
         const struct {
             int arrow;
-            int card;
-        } steps[] = {{1, 52}, {1, 0}, {0, 52}, {0, 51}, {0, 50}};
+            const char* card;
+        } steps[] = {{kUp, "Jo"}, {kUp, "C2"}, {kDown, "Jo"}, {kDown, "SA"}, {kDown, "SK"}};
         for (auto step : steps) {
             press(arrow(step.arrow));
-            EXPECT_EQ(s.intFukukanKouho, step.card);
-            EXPECT_EQ(s.view.seat[0].table, step.card);
+            EXPECT_EQ(s.intFukukanKouho, testing::card(step.card)) << step.card;
+            EXPECT_EQ(s.view.seat[0].table, testing::card(step.card)) << step.card;
         }
-        press(bidButton(4));
-        EXPECT_EQ(s.intFukukanCard, 50);
+        press(bidButton(kPassOrOk));
+        EXPECT_EQ(s.intFukukanCard, testing::card("SK"));
         EXPECT_EQ(s.view.adjutant, "スペードのK");
         EXPECT_EQ(s.view.centreMessage, "副官はスペードのK");
-        for (int b = 0; b < 4; ++b) EXPECT_FALSE(bidButton(b)->isVisible());
+        for (int suit : {kClub, kDiamond, kHeart, kSpade}) EXPECT_FALSE(bidButton(suit)->isVisible());
     };
     bool kittyShown = false;
     playToEnd(p, [&] { kittyShown |= s.intPhase == Phase::HumanKittyShown && s.view.kittyVisible; });
@@ -471,8 +479,8 @@ TEST_F(GameWindowTest, PlaysAWholeGameAsNapoleon) {
     EXPECT_TRUE(p.jokerLed);
     EXPECT_EQ(p.cardsPlayed, 10);
     // He named his own spade K: he plays alone.
-    EXPECT_EQ(s.intYakusyoku[0] % 3, 2);
-    EXPECT_EQ(s.intFukukanCard, 50);
+    EXPECT_EQ(s.intYakusyoku[0] % 3, kNapoleonRole % 3);
+    EXPECT_EQ(s.intFukukanCard, testing::card("SK"));
 }
 
 TEST_F(GameWindowTest, PlaysAWholeGameWithNoHumanSeat) {
@@ -535,8 +543,8 @@ TEST_F(GameWindowTest, ClicksOutOfTurnChangeNothing) {
     const Snapshot before(s);
     for (int i = 0; i < 13; ++i)
         if (s.view.hand[i] != kPicBlank) clickHand(i);
-    window->clickBidButton(0);
-    window->clickArrow(1);
+    window->clickBidButton(kClub);
+    window->clickArrow(kUp);
     EXPECT_TRUE(Snapshot(s) == before);
     EXPECT_EQ(s.intSengenSeat, kNobody);
 }
@@ -618,7 +626,7 @@ TEST_F(GameWindowTest, HintShowsItsBoxesOnlyOnTheHumansTurn) {
     for (int guard = 0; guard < 20000 && !recordOpened() && !HasFatalFailure(); ++guard) {
         window->tickTimer2();
         const bool humansTurn = s.intJunban == 0;
-        if (s.intPhase == Phase::Bidding && humansTurn && bidButton(4)->isVisible()) {
+        if (s.intPhase == Phase::Bidding && humansTurn && bidButton(kPassOrOk)->isVisible()) {
             humanBids(p);
         } else if (s.intPhase == Phase::HumanPlays && humansTurn) {
             GameState copy = s;

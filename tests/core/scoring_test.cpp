@@ -32,14 +32,14 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 const EndCase kEndCases[] = {
     {"contract made exactly", 13, 2, false, {8, 3, 3, 2, 2}, 0, 2, "ナポレオン軍の勝利", sound::kLoseMusic, {kNapWin, kAdjWin, 0, 0, 0}},
     {"one short: the allies win", 13, 2, false, {8, 3, 3, 2, 2}, 2, 2, "連合軍の勝利", sound::kWinMusic, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
-    {"human adjutant on the winning side", 13, 1, false, {8, 3, 3, 2, 2}, 1, 2, "ナポレオン軍の勝利", 61,
+    {"human adjutant on the winning side", 13, 1, false, {8, 3, 3, 2, 2}, 1, 2, "ナポレオン軍の勝利", sound::kWinMusic,
      {kNapWin, kAdjWin, 0, 0, 0}},
     {"human Napoleon loses", 16, 0, false, {8, 3, 3, 2, 2}, 1, 2, "連合軍の勝利", sound::kLoseMusic, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
-    {"all twenty with the human on the side", 12, 1, false, {12, 6, 0, 0, 0}, 0, 2, "ナポレオン軍の勝利", 63,
+    {"all twenty with the human on the side", 12, 1, false, {12, 6, 0, 0, 0}, 0, 2, "ナポレオン軍の勝利", sound::kCompleteWinMusic,
      {kNapWin | kPerfect, kAdjWin | kPerfect, 0, 0, 0}},
-    {"a solo Napoleon takes all twenty", 15, 0, true, {18, 0, 0, 0, 0}, 0, 2, "ナポレオン軍の勝利", 63,
+    {"a solo Napoleon takes all twenty", 15, 0, true, {18, 0, 0, 0, 0}, 0, 2, "ナポレオン軍の勝利", sound::kCompleteWinMusic,
      {kNapWin | kPerfect, 0, 0, 0, 0}},
-    {"nobody at the table, Napoleon wins", 13, 5, false, {8, 3, 3, 2, 2}, 0, 2, "ナポレオン軍の勝利", 61,
+    {"nobody at the table, Napoleon wins", 13, 5, false, {8, 3, 3, 2, 2}, 0, 2, "ナポレオン軍の勝利", sound::kWinMusic,
      {kNapWin, kAdjWin, 0, 0, 0}},
     {"nobody at the table, allies win", 13, 5, false, {4, 3, 3, 5, 3}, 2, 2, "連合軍の勝利", sound::kWinMusic, {0, 0, kAllyWin, kAllyWin, kAllyWin}},
 };

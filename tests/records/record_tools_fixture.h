@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,34 +31,36 @@
 #include "records/txt_nph_window.h"
 #include "ui/app.h"
 #include "ui/message_box.h"
+#include "tests/support/card_notation.h"
 #include "tests/ui/recorded_boxes.h"
 #include "tests/ui/window_cleanup.h"
 
 namespace tarvello::testing {
 
-// A record that can be dealt again: seat s was dealt the codes 10s..10s+9
-// and the kitty was 50, 51 and the Joker. The Napoleon (C)
-// took it and laid away the diamond 10, the Joker and the diamond A, so a
-// kitty card went straight back. Spade trump, 13 bid; the adjutant card is
-// the spade 3 (40), which E plays in the first trick.
+// What the Napoleon (C) of dealtRecord plays, trick by trick.
+inline constexpr const char* kDealtNapoleonPlays = "D9 DJ DQ DK H2 H3 H4 H5 SK SA";
+
+// A record that can be dealt again: seat s was dealt the card codes
+// 10s..10s+9 (A: C2..CJ, B: CQ..D8, C: D9..H5, D: H6..S2, E: S3..SQ) and the
+// kitty was the spade K, spade A and the Joker. The Napoleon (C) took it and
+// laid away the diamond 10, the Joker and the diamond A, so a kitty card went
+// straight back. Spade trump, 13 bid; the adjutant card is the spade 3, which
+// E plays in the first trick.
 inline NpfRecord dealtRecord() {
     NpfRecord r;
-    const int16_t napoleonPlays[10] = {20, 22, 23, 24, 26, 27, 28, 29, 50, 51};
+    const std::vector<Card> napoleonPlays = cards(kDealtNapoleonPlays);
     for (int t = 0; t < 10; ++t) {
         for (int seat = 0; seat < 5; ++seat)
             r.tricks[t][seat] = seat == 2 ? napoleonPlays[t] : static_cast<int16_t>(10 * seat + t);
         r.winners[t] = static_cast<int16_t>((t * 3 + 1) % 5);
     }
-    r.kitty[0] = 50;
-    r.kitty[1] = 51;
-    r.kitty[2] = 52;
-    r.discards[0] = 21;
-    r.discards[1] = 52;
-    r.discards[2] = 25;
-    r.trump = 3;
+    const std::vector<Card> kitty = cards("SK SA Jo"), discards = cards("D10 Jo DA");
+    std::copy(kitty.begin(), kitty.end(), r.kitty);
+    std::copy(discards.begin(), discards.end(), r.discards);
+    r.trump = kSpade;
     r.bid = 13;
     r.napoleon = 2;
-    r.adjutantCard = 40;
+    r.adjutantCard = card("S3");
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include "records/record_fixtures.h"
 #include "records/replay.h"
+#include "tests/support/card_notation.h"
 
 using namespace tarvello;
 
@@ -48,8 +49,8 @@ int faceCardsWonBy(const NpfRecord& r, int seat) {
 TEST(Replay, OpensWithEachSeatsCardsInAscendingOrder) {
     GameState s = loaded(fixtures::heartGame());
     const ReplayView v = ReplayOpen(s);
-    const int16_t seat4[10] = {9, 15, 16, 23, 24, 27, 29, 33, 35, 52};  // the network Joker last
-    EXPECT_TRUE(std::equal(seat4, seat4 + 10, v.seat[4].row));
+    const std::vector<Card> seat4 = tarvello::testing::cards("CJ D4 D5 DQ DK H3 H5 H9 HJ Jo");  // the network Joker last
+    EXPECT_TRUE(std::equal(seat4.begin(), seat4.end(), v.seat[4].row));
     for (const auto& seat : v.seat)
         for (int k = 1; k < 10; ++k) EXPECT_LT(seat.row[k - 1], seat.row[k]);
     EXPECT_EQ(roles(v), "? ナ+ ? ? ? ");

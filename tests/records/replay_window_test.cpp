@@ -54,13 +54,14 @@ TEST_F(ReplayWindowTest, OpensBesideThePassiveRecordWindowAndClosesTheChooser) {
 
     EXPECT_EQ(picture(replay, QStringLiteral("iKirifuda")), kSpade);
     EXPECT_EQ(text(replay, QStringLiteral("lSengenMaisu")), QStringLiteral("13枚"));
-    EXPECT_EQ(picture(replay, QStringLiteral("iTefuda56")), 40);
+    EXPECT_EQ(picture(replay, QStringLiteral("iTefuda56")), tarvello::testing::card("S3"));
+    const std::vector<Card> kitty = tarvello::testing::cards("SK SA Jo");
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(picture(replay, QStringLiteral("iTefuda%1").arg(50 + k)), 50 + k);
+        EXPECT_EQ(picture(replay, QStringLiteral("iTefuda%1").arg(50 + k)), kitty[k]);
         EXPECT_EQ(picture(replay, QStringLiteral("iTefuda%1").arg(53 + k)), tarvello::testing::dealtRecord().discards[k]);
     }
     // C's row holds what he played, lowest first.
-    const int napoleonRow[10] = {20, 22, 23, 24, 26, 27, 28, 29, 50, 51};
+    const std::vector<Card> napoleonRow = tarvello::testing::cards(tarvello::testing::kDealtNapoleonPlays);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(picture(replay, QStringLiteral("iTefuda%1").arg(20 + k)), napoleonRow[k]);
     for (int seat = 0; seat < 5; ++seat) {
         EXPECT_EQ(text(replay, QStringLiteral("lYakusyoku%1").arg(seat)), seat == 2 ? "ナ" : "?");

@@ -3,36 +3,61 @@
 // tests and tarvello-shots): which seat gets which cards, put in place as
 // same-deal play does.
 #include <array>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cards.h"
 #include "core/game_state.h"
+#include "tests/support/card_notation.h"
 
 namespace tarvello {
 
 using Hands = std::array<std::vector<int>, 5>;
 
+// Five hands of ten from their notation, in deal order; the three cards
+// nobody holds are the kitty. Throws std::invalid_argument unless every
+// seat has ten cards and no card is dealt twice.
+inline Hands dealtHands(std::initializer_list<std::string_view> seats) {
+    if (seats.size() != 5) throw std::invalid_argument("a deal has five hands");
+    Hands hands;
+    bool dealt[53] = {};
+    int seat = 0;
+    for (std::string_view notation : seats) {
+        for (Card c : testing::cards(notation)) {
+            if (dealt[c]) throw std::invalid_argument("dealt twice: " + testing::cardName(c));
+            dealt[c] = true;
+            hands[seat].push_back(c);
+        }
+        if (hands[seat].size() != 10) throw std::invalid_argument("seat " + std::to_string(seat) + " needs ten cards");
+        ++seat;
+    }
+    return hands;
+}
+
 // A strong spade hand for seat 0 and weak ones elsewhere; the kitty is the
 // heart Q, heart K and spade 8.
-const Hands kStrongSeat0 = {{
-    {52, 51, 50, 49, 48, 47, 46, 38, 25, 12},
-    {0, 1, 2, 3, 13, 14, 15, 26, 27, 39},
-    {4, 5, 6, 16, 17, 18, 28, 29, 40, 41},
-    {7, 8, 9, 19, 20, 21, 30, 31, 32, 42},
-    {10, 11, 22, 23, 24, 33, 34, 35, 43, 44},
-}};
+inline const Hands kStrongSeat0 = dealtHands({
+    "Jo SA SK SQ SJ S10 S9 HA DA CA",
+    "C2 C3 C4 C5 D2 D3 D4 H2 H3 S2",
+    "C6 C7 C8 D5 D6 D7 H4 H5 S3 S4",
+    "C9 C10 CJ D8 D9 D10 H6 H7 H8 S5",
+    "CQ CK DJ DQ DK H9 H10 HJ S6 S7",
+});
 
 // Seat 1 holds the spades and the Mighty; the club J (the left bower under
 // spades, the card a Napoleon with the Mighty names) is with seat 3. Seat 0
 // has three cards in each plain suit, so it mostly has to follow. The
-// Joker lies in the kitty.
-const Hands kStrongSeat1 = {{
-    {0, 1, 2, 13, 14, 15, 26, 27, 28, 39},
-    {51, 50, 49, 48, 47, 46, 45, 38, 25, 12},
-    {3, 4, 5, 16, 17, 18, 29, 30, 31, 40},
-    {9, 6, 7, 19, 20, 21, 32, 33, 34, 41},
-    {8, 10, 11, 22, 23, 24, 35, 36, 42, 43},
-}};
+// Joker lies in the kitty with the heart K and spade 7.
+inline const Hands kStrongSeat1 = dealtHands({
+    "C2 C3 C4 D2 D3 D4 H2 H3 H4 S2",
+    "SA SK SQ SJ S10 S9 S8 HA DA CA",
+    "C5 C6 C7 D5 D6 D7 H5 H6 H7 S3",
+    "CJ C8 C9 D8 D9 D10 H8 H9 H10 S4",
+    "C10 CQ CK DJ DQ DK HJ HQ S5 S6",
+});
 
 inline void prepareDeal(GameState& s, const Hands& hands) {
     for (auto& row : s.intTefuda)

@@ -1,6 +1,6 @@
 #pragma once
-// A small builder of game positions for the rule tests, in a readable card
-// notation: "SA" spade ace, "H10" or "HT" heart ten, "CJ", "D2", "Jo".
+// A small builder of game positions for the rule tests, in the card notation
+// of card_notation.h: "SA" spade ace, "H10" or "HT" heart ten, "CJ", "D2", "Jo".
 //
 //   Table t;
 //   t.trump(kHeart).turn(3).hand(2, "SA HQ D5").played(0, "S9 SK");
@@ -13,15 +13,9 @@
 
 #include "core/game_host.h"
 #include "core/game_state.h"
+#include "tests/support/card_notation.h"
 
 namespace tarvello::testing {
-
-// One card from its notation; throws std::invalid_argument on a bad name.
-Card card(std::string_view name);
-// Several cards separated by blanks.
-std::vector<Card> cards(std::string_view names);
-// The notation of a card ("SA", "H10", "Jo"), "--" for an empty slot.
-std::string cardName(int code);
 
 class Table {
 public:
