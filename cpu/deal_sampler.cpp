@@ -25,33 +25,32 @@ constexpr int kSubsets = 1 << kMaxBins;
 // Deals the cards one at a time into bins picked at random in proportion
 // to their room, never into one that would leave the rest no way to fit:
 // by Hall's theorem the rest fit exactly when, for every set of bins, the
-// cards that may only go into those bins are no more than their room.
+// cards that may only go into those bins are no more than their room. Both
+// sides of that inequality are kept for every set of bins and brought up to
+// date card by card, so a check is one pass over the sets.
 class Assigner {
 public:
-    Assigner(Bin* bins, int binCount) : bins_(bins), binCount_(binCount) {}
+    Assigner(Bin* bins, int binCount) : bins_(bins), binCount_(binCount), subsets_(1 << binCount) {
+        for (int set = 0; set < subsets_; ++set)
+            for (int b = 0; b < binCount_; ++b) room_[set] += (set >> b & 1) ? bins_[b].room : 0;
+    }
 
+    // A card still to deal: it counts for every set of bins that holds all
+    // the bins it may go into.
     void addCard(int c) {
-        ++waiting_[binsOf(c)];
+        const int mask = binsOf(c);
+        for (int set = 0; set < subsets_; ++set) only_[set] += (set & mask) == mask;
     }
 
     bool fits() const {
-        const int subsets = 1 << binCount_;
-        int only[kSubsets];
-        for (int set = 0; set < subsets; ++set) only[set] = waiting_[set];
-        for (int b = 0; b < binCount_; ++b)
-            for (int set = 0; set < subsets; ++set)
-                if (set >> b & 1) only[set] += only[set ^ (1 << b)];
-        for (int set = 0; set < subsets; ++set) {
-            int room = 0;
-            for (int b = 0; b < binCount_; ++b) room += (set >> b & 1) ? bins_[b].room : 0;
-            if (only[set] > room) return false;
-        }
+        for (int set = 0; set < subsets_; ++set)
+            if (only_[set] > room_[set]) return false;
         return true;
     }
 
     bool place(int c, SearchRandom& random) {
         const int mask = binsOf(c);
-        --waiting_[mask];
+        for (int set = 0; set < subsets_; ++set) only_[set] -= (set & mask) == mask;
         int candidates[kMaxBins];
         int n = 0;
         for (int b = 0; b < binCount_; ++b)
@@ -62,13 +61,18 @@ public:
             int pick = random.below(total);
             int k = 0;
             while (pick >= bins_[candidates[k]].room) pick -= bins_[candidates[k++]].room;
-            Bin& bin = bins_[candidates[k]];
-            --bin.room;
-            if (fits()) {
-                bin.got |= cardBit(c);
+            const int b = candidates[k];
+            // Only the sets holding bin b lose room, and only those that do
+            // not hold every bin the card may go into lose no card with it.
+            bool fit = true;
+            for (int set = 0; set < subsets_; ++set)
+                if ((set >> b & 1) && (set & mask) != mask && only_[set] > room_[set] - 1) fit = false;
+            if (fit) {
+                for (int set = 0; set < subsets_; ++set) room_[set] -= set >> b & 1;
+                --bins_[b].room;
+                bins_[b].got |= cardBit(c);
                 return true;
             }
-            ++bin.room;
             candidates[k] = candidates[--n];
         }
         return false;
@@ -83,7 +87,9 @@ private:
 
     Bin* bins_;
     int binCount_;
-    int waiting_[kSubsets] = {};
+    int subsets_;
+    int only_[kSubsets] = {};  // cards to deal that may go only into the set's bins
+    int room_[kSubsets] = {};  // the room of the set's bins
 };
 
 }  // namespace

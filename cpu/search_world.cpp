@@ -3,12 +3,15 @@
 #include <bit>
 
 #include "core/adjutant.h"
+#include "core/bidding.h"
 #include "core/deal.h"
 #include "core/display.h"
 #include "core/game_engine.h"
 #include "core/scoring.h"
 #include "core/self_play.h"
 #include "core/trick.h"
+#include "cpu/bid_eval.h"
+#include "cpu/card_select.h"
 
 namespace tarvello {
 
@@ -20,6 +23,13 @@ void dealInto(int16_t (&row)[13], uint64_t cards, SearchRandom& random) {
     for (; cards != 0; cards &= cards - 1) row[n++] = static_cast<int16_t>(std::countr_zero(cards));
     for (int i = n - 1; i > 0; --i) std::swap(row[i], row[random.below(i + 1)]);
     for (int i = n; i < 13; ++i) row[i] = kEmpty;
+}
+
+// Moves a card of the row to its front, the others keeping their order.
+void dealtFirst(int16_t (&row)[13], int card) {
+    int slot = 0;
+    while (slot < 13 && row[slot] != card) ++slot;
+    for (; slot > 0 && slot < 13; --slot) std::swap(row[slot], row[slot - 1]);
 }
 
 }  // namespace
@@ -85,20 +95,64 @@ void playContract(GameState& w, int napoleon, int trump, int count, int adjutant
 }
 
 GameState worldForCard(const Observation& o, const SampledDeal& d, SearchRandom& random) {
-    GameState w = dealtWorld(o, d, random);
+    GameState w;
+    int misfits = 0;
+    replayForCard(o, d, random, kUncheckedReplay, w, misfits);
+    return w;
+}
+
+namespace {
+
+// Misfits of the contract: would the character in the Napoleon's seat,
+// holding the deal's cards, have bid that trump that high, and named that
+// adjutant card? (His ten cards here are the ones he kept and played, his
+// dealt hand with the kitty's best: a little stronger than the one he bid on.)
+int contractMisfits(const Observation& o, GameState& w) {
+    SengenTensu(w);
+    int misfits = 0;
+    int lo = 0, hi = 0;
+    const int column = o.trump == kNoTrump ? 4 : o.trump;
+    if (bidThresholds(o.contract, lo, hi) && w.intCpuParam[o.napoleon][column] <= lo) ++misfits;
+    w.intNapoleon = o.napoleon;
+    w.intSengenSuit = o.trump;
+    if (cpuAdjutantCard(w) != o.adjutantCard) ++misfits;
+    return misfits;
+}
+
+}  // namespace
+
+bool replayForCard(const Observation& o, const SampledDeal& d, SearchRandom& random, int limit, GameState& w, int& misfits) {
+    w = dealtWorld(o, d, random);
+    misfits = 0;
+    if (limit != kUncheckedReplay && o.napoleon != o.seat && isSeat(o.napoleon) && (misfits = contractMisfits(o, w)) > limit)
+        return false;
     int16_t discards[3] = {kEmpty, kEmpty, kEmpty};
     int k = 0;
     for (uint64_t rest = d.discards; rest != 0 && k < 3; rest &= rest - 1) discards[k++] = static_cast<int16_t>(std::countr_zero(rest));
     playContract(w, o.napoleon, o.trump, o.contract, o.adjutantCard, discards);
     QuietHost host;
     for (int i = 0; i < o.playCount; ++i) {
+        const SeatPlay& play = o.plays[i];
+        // Would the character in that seat, holding this deal's cards, have
+        // played the card it did? Some of its choices take the first card
+        // of a kind in deal order, which nobody sees: the card played is
+        // moved to the front of the seat's deal order, as some order had it.
+        // (The choice only reads the table and sets what playing sets again.)
+        // Past the first trick the observation no longer holds the previous
+        // game's cards that lay on the table during it, which the characters
+        // looked at: the first trick is then not judged.
+        const bool judged = i >= 5 || o.trick() == 0;
+        if (limit != kUncheckedReplay && judged && play.seat != o.seat && w.intJunban == play.seat) {
+            dealtFirst(w.intTefuda[play.seat], play.card);
+            if (ChooseCard(w) != play.card && ++misfits > limit) return false;
+        }
         const bool leads = w.intBafudaMaisu == 0;
-        BafudaHyoji(w, host, o.plays[i].seat, o.plays[i].card);
+        BafudaHyoji(w, host, play.seat, play.card);
         // A Joker lead calls the suit its leader named, whoever he was.
-        if (leads && o.plays[i].card == kJoker) w.intDaifudaSuit = o.leadSuit[i / 5];
+        if (leads && play.card == kJoker) w.intDaifudaSuit = o.leadSuit[i / 5];
         if (w.intPhase == Phase::TrickComplete) collectTrick(w, host);
     }
-    return w;
+    return true;
 }
 
 void playOut(GameState& w, int seat, int card) {

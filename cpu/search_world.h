@@ -24,6 +24,14 @@ void playContract(GameState& w, int napoleon, int trump, int count, int adjutant
 // card of the observation played again in order.
 GameState worldForCard(const Observation& o, const SampledDeal& d, SearchRandom& random);
 
+// The same world into w, counting on the way the misfits: the cards the
+// other seats played that the character in the seat, holding the deal's
+// cards, would not have chosen. A deal with few misfits is a likely one.
+// Stops and returns false as soon as they pass `limit` (kUncheckedReplay:
+// no counting at all).
+inline constexpr int kUncheckedReplay = -1;
+bool replayForCard(const Observation& o, const SampledDeal& d, SearchRandom& random, int limit, GameState& w, int& misfits);
+
 // Plays `seat`'s card, or nothing for kEmpty, then lets the characters play
 // the game to its end.
 void playOut(GameState& w, int seat = -1, int card = kEmpty);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "core/adjutant.h"
@@ -31,26 +32,144 @@ uint64_t decisionSeed(uint64_t seed, const Observation& o) {
     return h;
 }
 
-// How many deals a decision among `candidates` gets: the playouts shared
-// out, at least one, and no more once the time limit has passed.
+// The work of a decision is counted in cards played, in the set-up of its
+// deals and in their playouts alike, so that every decision costs about the
+// same time whatever its number of candidates and cards still to play. Set
+// against the cost of a card played by the characters:
+constexpr int kDealWork = 20;      // drawing a deal and dealing it out
+constexpr int kContractWork = 20;  // the end of the bidding, the kitty and the discards
+constexpr int kGameWork = kContractWork + 50;  // one whole game: a playout of the budget
+
+// The budget of one decision: always one deal, then more while work is left
+// and, under a time limit, while there is time.
 class Budget {
 public:
-    Budget(const StrongOptions& o, int candidates)
-        : deals_(std::max(1, o.playouts / std::max(1, candidates))),
+    explicit Budget(const StrongOptions& o)
+        : work_(static_cast<long>(std::max(1, o.playouts)) * kGameWork),
           limited_(o.timeLimitMs > 0),
           limit_(std::chrono::duration_cast<Clock::duration>(
               std::chrono::duration<double, std::milli>(std::min(o.timeLimitMs, 1e9)))),
           start_(Clock::now()) {}
-    bool another(int done) const {
-        return done < deals_ && (done == 0 || !limited_ || Clock::now() - start_ < limit_);
+    bool another(int deals) const {
+        return deals == 0 || (spent_ < work_ && (!limited_ || Clock::now() - start_ < limit_));
     }
+    void spend(long work) { spent_ += work; }
 
 private:
-    int deals_;
+    long work_;
+    long spent_ = 0;
     bool limited_;
     Clock::duration limit_;
     Clock::time_point start_;
 };
+
+// One sampled world of a decision and how much it counts: deals that fit
+// the other seats' play better count for more.
+struct World {
+    GameState state;
+    double weight = 1.0;
+};
+
+// The candidates of a decision and their results deal by deal. Every so
+// many deals a candidate that is plainly behind the leader in the deals
+// they shared (or has matched it in every one of them, like a card next in
+// rank to another of the hand) drops out, and the work goes to the rest.
+class Race {
+public:
+    Race(int candidates, bool eliminates)
+        : n_(candidates), eliminates_(eliminates), active_(candidates, true), total_(candidates, 0.0),
+          gap_(static_cast<size_t>(candidates * candidates), 0.0), gapSq_(gap_.size(), 0.0) {}
+
+    int candidates() const { return n_; }
+    bool active(int i) const { return active_[i]; }
+    int activeCount() const { return static_cast<int>(std::count(active_.begin(), active_.end(), true)); }
+
+    // One deal's results (those of candidates out of the race are not read).
+    void record(const std::vector<double>& results, double weight) {
+        ++deals_;
+        weight_ += weight;
+        weightSq_ += weight * weight;
+        for (int i = 0; i < n_; ++i) {
+            if (!active_[i]) continue;
+            total_[i] += weight * results[i];
+            if (!eliminates_) continue;
+            for (int j = 0; j < n_; ++j) {
+                if (!active_[j] || j == i) continue;
+                const double d = results[i] - results[j];
+                gap_[i * n_ + j] += weight * d;
+                gapSq_[i * n_ + j] += weight * d * d;
+            }
+        }
+        if (eliminates_ && deals_ >= kFirstCheck && deals_ % kCheckEvery == 0) eliminate();
+    }
+
+    // The leader among the candidates still racing (the first of equals).
+    int best() const {
+        int best = -1;
+        for (int i = 0; i < n_; ++i)
+            if (active_[i] && (best < 0 || total_[i] > total_[best])) best = i;
+        return best;
+    }
+
+private:
+    static constexpr int kFirstCheck = 48;
+    static constexpr int kCheckEvery = 16;
+    static constexpr double kBehind = 3.0;  // standard errors of the difference
+
+    void eliminate() {
+        // Deals that count too unequally leave too few to judge by.
+        const double effective = weightSq_ > 0 ? weight_ * weight_ / weightSq_ : 0.0;
+        if (effective < kFirstCheck / 2.0) return;
+        const int leader = best();
+        for (int i = 0; i < n_; ++i) {
+            if (!active_[i] || i == leader) continue;
+            // The leader's lead over i, deal by deal, since both raced.
+            const double mean = gap_[leader * n_ + i] / weight_;
+            const double variance = std::max(0.0, gapSq_[leader * n_ + i] / weight_ - mean * mean);
+            if (mean >= 0 && mean * mean >= kBehind * kBehind * variance / effective) active_[i] = false;
+        }
+    }
+
+    int n_;
+    bool eliminates_;
+    std::vector<bool> active_;
+    std::vector<double> total_;  // weighted results
+    std::vector<double> gap_;    // [i * n + j]: weighted sum of i's result less j's
+    std::vector<double> gapSq_;  // and of its square
+    int deals_ = 0;
+    double weight_ = 0, weightSq_ = 0;
+};
+
+// The search every decision makes: deal after deal while the budget lasts,
+// `setUp(world)` builds a world (false: no deal could be drawn) and spends
+// its own work, then every candidate still racing is played out from a copy
+// of it by `play(i, copy)`, at `playWork` each, which returns its result.
+template <class SetUp, class PlayOut>
+int searchDeals(Budget& budget, Race& race, long playWork, SetUp setUp, PlayOut play) {
+    World world;
+    std::vector<double> results(race.candidates());
+    int deals = 0;
+    for (; budget.another(deals) && setUp(world); ++deals) {
+        for (int i = 0; i < race.candidates(); ++i) {
+            results[i] = 0;
+            if (!race.active(i)) continue;
+            GameState x = world.state;
+            results[i] = play(i, x);
+        }
+        budget.spend(playWork * race.activeCount());
+        race.record(results, world.weight);
+    }
+    return deals;
+}
+
+// How much a deal counts for each play of another seat that the character
+// there would not have made: the characters play by fixed rules, so their
+// cards tell much about their hands and their sides, but a seat may be
+// played by someone else, and a world's deal order may tip a close choice.
+constexpr double kMisfitWeight = 0.4;
+// Deals drawn for each world of a card decision; the one that fits the play
+// best is kept.
+constexpr int kDrawsPerWorld = 3;
 
 // A deal that fits; a few more tries should the sampler give up on one.
 bool drawDeal(const Observation& o, SearchRandom& random, SampledDeal& d) {
@@ -59,11 +178,15 @@ bool drawDeal(const Observation& o, SearchRandom& random, SampledDeal& d) {
     return false;
 }
 
-int bestOf(const double* total, int n) {
-    int best = 0;
-    for (int i = 1; i < n; ++i)
-        if (total[i] > total[best]) best = i;
-    return best;
+// The set-up of a decision before the first trick: a deal drawn and dealt.
+auto dealOnly(const Observation& o, SearchRandom& random, Budget& budget) {
+    return [&o, &random, &budget](World& world) {
+        SampledDeal d;
+        if (!drawDeal(o, random, d)) return false;
+        budget.spend(kDealWork);
+        world.state = dealtWorld(o, d, random);
+        return true;
+    };
 }
 
 std::vector<int16_t> cardsOf(uint64_t bits) {
@@ -132,28 +255,37 @@ int16_t StrongPlayer::card(const Observation& o) {
     SearchRandom random(decisionSeed(options_.seed, o));
     SampledDeal d;
     if (!drawDeal(o, random, d)) return fallback;
-    GameState w = worldForCard(o, d, random);
-    if (w.intJunban != o.seat || w.intPhase != Phase::Playing) return fallback;
+    const GameState first = worldForCard(o, d, random);
+    if (first.intJunban != o.seat || first.intPhase != Phase::Playing) return fallback;
     int16_t candidates[13];
     int n = 0;
     for (int16_t c : cardsOf(o.hand))
-        if (n < 13 && isLegalPlay(w, o.seat, c)) candidates[n++] = c;
+        if (n < 13 && isLegalPlay(first, o.seat, c)) candidates[n++] = c;
     if (n == 0) return fallback;
     if (n == 1) return candidates[0];
-    double total[13] = {};
-    const Budget budget(options_, n);
-    for (int deal = 0; budget.another(deal); ++deal) {
-        if (deal > 0) {
+    Budget budget(options_);
+    GameState trial;
+    auto setUp = [&](World& world) {
+        // The best fitting of a few deals.
+        int fewest = -1;
+        for (int draw = 0; draw < kDrawsPerWorld && fewest != 0; ++draw) {
             if (!drawDeal(o, random, d)) break;
-            w = worldForCard(o, d, random);
+            budget.spend(kDealWork + kContractWork + 2 * o.playCount);
+            int misfits = 0;
+            if (replayForCard(o, d, random, fewest < 0 ? o.playCount : fewest - 1, trial, misfits)) {
+                std::swap(world.state, trial);
+                fewest = misfits;
+            }
         }
-        for (int i = 0; i < n; ++i) {
-            GameState x = w;
-            playOut(x, o.seat, candidates[i]);
-            total[i] += outcomeFor(x, o.seat);
-        }
-    }
-    return candidates[bestOf(total, n)];
+        world.weight = std::pow(kMisfitWeight, fewest);
+        return fewest >= 0;
+    };
+    Race race(n, true);
+    searchDeals(budget, race, 50 - o.playCount, setUp, [&](int i, GameState& x) {
+        playOut(x, o.seat, candidates[i]);
+        return outcomeFor(x, o.seat);
+    });
+    return candidates[race.best()];
 }
 
 int16_t StrongPlayer::adjutantCard(const Observation& o) {
@@ -171,20 +303,15 @@ int16_t StrongPlayer::adjutantCard(const Observation& o) {
     if (candidates.empty()) return named.front();
     if (candidates.size() == 1) return candidates.front();
     const int n = static_cast<int>(candidates.size());
-    std::vector<double> total(n, 0.0);
     SearchRandom random(decisionSeed(options_.seed, o));
-    const Budget budget(options_, n);
-    SampledDeal d;
-    for (int deal = 0; budget.another(deal) && drawDeal(o, random, d); ++deal) {
-        const GameState dealt = dealtWorld(o, d, random);
-        for (int i = 0; i < n; ++i) {
-            GameState x = dealt;
-            playContract(x, o.seat, t, o.contract, candidates[i], nullptr);
-            playOut(x);
-            total[i] += outcomeFor(x, o.seat);
-        }
-    }
-    return candidates[bestOf(total.data(), n)];
+    Budget budget(options_);
+    Race race(n, true);
+    searchDeals(budget, race, kGameWork, dealOnly(o, random, budget), [&](int i, GameState& x) {
+        playContract(x, o.seat, t, o.contract, candidates[i], nullptr);
+        playOut(x);
+        return outcomeFor(x, o.seat);
+    });
+    return candidates[race.best()];
 }
 
 std::array<int16_t, 3> StrongPlayer::discards(const Observation& o) {
@@ -201,20 +328,15 @@ std::array<int16_t, 3> StrongPlayer::discards(const Observation& o) {
     const int n = static_cast<int>(sets.size());
     std::vector<std::array<int16_t, 3>> arrays;
     for (uint64_t s : sets) arrays.push_back(asArray(s));
-    std::vector<double> total(n, 0.0);
     SearchRandom random(decisionSeed(options_.seed, o));
-    const Budget budget(options_, n);
-    SampledDeal d;
-    for (int deal = 0; budget.another(deal) && drawDeal(o, random, d); ++deal) {
-        const GameState dealt = dealtWorld(o, d, random);
-        for (int i = 0; i < n; ++i) {
-            GameState x = dealt;
-            playContract(x, o.seat, o.trump, o.contract, o.adjutantCard, arrays[i].data());
-            playOut(x);
-            total[i] += outcomeFor(x, o.seat);
-        }
-    }
-    return arrays[bestOf(total.data(), n)];
+    Budget budget(options_);
+    Race race(n, true);
+    searchDeals(budget, race, kGameWork, dealOnly(o, random, budget), [&](int i, GameState& x) {
+        playContract(x, o.seat, o.trump, o.contract, o.adjutantCard, arrays[i].data());
+        playOut(x);
+        return outcomeFor(x, o.seat);
+    });
+    return arrays[race.best()];
 }
 
 BidChoice StrongPlayer::bid(const Observation& o) {
@@ -233,18 +355,15 @@ BidChoice StrongPlayer::bid(const Observation& o) {
     std::vector<std::array<int, 21>> taken(n);
     for (auto& row : taken) row.fill(0);
     SearchRandom random(decisionSeed(options_.seed, o));
-    const Budget budget(options_, n);
-    SampledDeal d;
-    int deals = 0;
-    for (; budget.another(deals) && drawDeal(o, random, d); ++deals) {
-        const GameState dealt = dealtWorld(o, d, random);
-        for (int i = 0; i < n; ++i) {
-            GameState x = dealt;
-            playContract(x, o.seat, open[i].trump, open[i].count, -1, nullptr);
-            playOut(x);
-            ++taken[i][std::clamp(maisu(x, 5), 0, 20)];
-        }
-    }
+    Budget budget(options_);
+    // Every contract is played out in every deal: the chances are compared.
+    Race race(n, false);
+    const int deals = searchDeals(budget, race, kGameWork, dealOnly(o, random, budget), [&](int i, GameState& x) {
+        playContract(x, o.seat, open[i].trump, open[i].count, -1, nullptr);
+        playOut(x);
+        ++taken[i][std::clamp(maisu(x, 5), 0, 20)];
+        return 0.0;
+    });
     if (deals == 0) return {};
     int best = -1;
     double bestChance = options_.bidConfidence;

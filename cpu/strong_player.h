@@ -6,10 +6,17 @@
 // for every seat, and takes the candidate with the best average result for
 // its side. Bids come from the same simulation of the contract.
 //
+// Deals that fit the other seats' play better count for more: the
+// characters play by fixed rules, so a card they played tells what they may
+// hold and which side they are on. Candidates plainly behind drop out along
+// the way, and the work goes to the close ones.
+//
 // It is deterministic: the same seed and the same observation give the same
-// decision. The budget is a number of games played out per decision; the
-// time limit is only a safety cap (a decision cut short by it depends on
-// the machine's speed).
+// decision. The budget is work, counted in cards played out, so that every
+// decision costs about the same whatever its number of candidates and the
+// cards still to play; `playouts` gives it as whole games. The time limit is
+// only a safety cap (a decision cut short by it depends on the machine's
+// speed).
 #include <cstdint>
 
 #include "cpu/seat_player.h"
@@ -17,7 +24,7 @@
 namespace tarvello {
 
 struct StrongOptions {
-    // About 50 ms a decision on the machines we play on.
+    // About 20 ms a decision (at most about 30) on the machines we play on.
     static constexpr int kDefaultPlayouts = 3200;
     uint64_t seed = 1;
     int playouts = kDefaultPlayouts;

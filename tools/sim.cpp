@@ -58,7 +58,7 @@ const char* const kUsageText =
     "  --records DIR      save every game as a record (.npf) in DIR\n"
     "  --time HH:MM:SS    the time of day the deal mixes in\n"
     "  --strong SEATS     seats played at the strong level, e.g. 0 or 0,2\n"
-    "  --playouts N       the strong level's games played out per decision\n"
+    "  --playouts N       the strong level's work per decision, in whole games played out\n"
     "  --jobs N           play on N threads (the figures do not change)\n"
     "  --help, --version  this text, or the version\n";
 

@@ -1,7 +1,8 @@
 // One decision of the strong computer player at its default budget, over
 // the positions of real games: every bid, adjutant card, discard and card
 // a strong seat among four characters is asked for. Reports the median and
-// the 99th percentile of a decision's time beside the mean.
+// the 99th percentile of a decision's time beside the mean, in the thread's
+// processor time and on the wall clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,15 +59,22 @@ std::vector<Observation> positions(int games) {
     return asked;
 }
 
+// The p-th percentile (0 to 100) of a list of times, by rank.
+double percentile(std::vector<double> times, int p) {
+    std::sort(times.begin(), times.end());
+    return times[std::min(times.size() - 1, times.size() * static_cast<size_t>(p) / 100)];
+}
+
 void BM_StrongDecision(benchmark::State& state) {
     const std::vector<Observation> asked = positions(20);
     StrongPlayer player;
-    std::vector<double> ms;
+    std::vector<double> ms, wallMs;
     size_t next = 0;
     double slowest[4] = {};  // by kind of decision
     for (auto _ : state) {
         const Observation& o = asked[next++ % asked.size()];
         const double start = threadMs();
+        const auto wallStart = std::chrono::steady_clock::now();
         switch (o.decision) {
         case Decision::Bid: benchmark::DoNotOptimize(player.bid(o)); break;
         case Decision::AdjutantCard: benchmark::DoNotOptimize(player.adjutantCard(o)); break;
@@ -74,14 +82,16 @@ void BM_StrongDecision(benchmark::State& state) {
         case Decision::Card: benchmark::DoNotOptimize(player.card(o)); break;
         }
         ms.push_back(threadMs() - start);
+        wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
         double& worst = slowest[static_cast<int>(o.decision)];
         worst = std::max(worst, ms.back());
     }
-    std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["max_ms"] = ms.back();
+        state.counters["median_ms"] = percentile(ms, 50);
+        state.counters["p99_ms"] = percentile(ms, 99);
+        state.counters["max_ms"] = percentile(ms, 100);
+        state.counters["wall_median_ms"] = percentile(wallMs, 50);
+        state.counters["wall_p99_ms"] = percentile(wallMs, 99);
     }
     state.counters["max_bid_ms"] = slowest[0];
     state.counters["max_adjutant_ms"] = slowest[1];

@@ -83,6 +83,42 @@ TEST(StrongPlayer, SameSeedSameDecisionWhateverTheHiddenCards) {
     }
 }
 
+// The characters play by fixed rules, so the deal a game really had fits
+// every card they played (a lead taken as the first of its kind in a deal
+// order nobody sees), while a deal drawn at random seldom does. At most the
+// Napoleon's contract can misfit, judged on the cards he kept rather than
+// the ten he bid on.
+TEST(StrongPlayer, TheRealDealFitsTheCharactersPlayAndARandomOneDoesNot) {
+    int games = 0, realFits = 0, randomMisfits = 0;
+    for (uint32_t seed = 1; seed <= 120; ++seed) {
+        const int turn = static_cast<int>(seed % 9) + 1;
+        const GameState s = gameUntil(seed, [turn](const GameState& g) {
+            return g.intPhase == Phase::Playing && g.intTurn == turn && g.intBafudaMaisu == 3;
+        });
+        if (s.intPhase != Phase::Playing) continue;
+        const Observation o = observe(s, s.intJunban, Decision::Card);
+        SampledDeal real;
+        for (int seat = 0; seat < 5; ++seat) real.hands[seat] = handBits(s, seat);
+        for (int16_t c : s.intFu[kFuDiscards]) real.discards |= uint64_t{1} << c;
+        SearchRandom random(seed);
+        GameState w;
+        int misfits = 0;
+        ASSERT_TRUE(replayForCard(o, real, random, 50, w, misfits));
+        EXPECT_LE(misfits, 1) << "seed " << seed;
+        realFits += misfits == 0;
+        SampledDeal drawn;
+        ASSERT_TRUE(sampleDeal(o, random, drawn));
+        ASSERT_TRUE(replayForCard(o, drawn, random, 50, w, misfits));
+        randomMisfits += misfits;
+        ++games;
+        // A limit stops the count as soon as it is passed.
+        if (misfits > 0) EXPECT_FALSE(replayForCard(o, drawn, random, misfits - 1, w, misfits)) << "seed " << seed;
+    }
+    ASSERT_GE(games, 100);
+    EXPECT_GE(realFits, games * 3 / 4);
+    EXPECT_GE(randomMisfits, games * 2);
+}
+
 // Positions late in real games where the seat plays last to the
 // second-to-last trick and, in every deal it could be facing, one card wins
 // the game for its side and the other loses it.
