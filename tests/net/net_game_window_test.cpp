@@ -3,109 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTcpServer>
-#include <QThread>
-#include <memory>
 
-#include "core/game_state.h"
-#include "core/sound.h"
 #include "net/net_record.h"
-#include "net/net_window.h"
-#include "settings/menu_window.h"
-#include "tests/ui/recorded_boxes.h"
-#include "tests/ui/window_cleanup.h"
 #include "tests/net/free_ports.h"
-#include "ui/app.h"
-#include "ui/table_controls.h"
+#include "tests/net/window_table.h"
 
 namespace tarvello::net {
 namespace {
 
-template <class T>
-T* visibleChild(QObject* parent, const QString& name) {
-    T* c = parent->findChild<T*>(name);
-    return c && c->isVisible() ? c : nullptr;
-}
-
-// One move of the local player by clicks, if the table waits for one.
-void playByClicks(NetWindow& w) {
-    const NetState& s = w.session().state();
-    const TableGame& n = s.game;
-    if (QWidget* bid = visibleChild<QWidget>(&w, QStringLiteral("fSuit"))) {
-        // The host opens with 11 clubs or the suit form's clubs; the client passes.
-        auto* clubs = bid->findChild<QPushButton*>(QStringLiteral("cSuit0"));
-        auto* pass = bid->findChild<QPushButton*>(QStringLiteral("cPass"));
-        if (!pass || (s.localSeat() == 0 && n.intSaikoSengen == kNoBidYet)) clubs->click();
-        else pass->click();
-        return;
-    }
-    if (QWidget* adjutant = visibleChild<QWidget>(&w, QStringLiteral("fFukukan"))) {
-        adjutant->findChild<ui::PictureBox*>(QStringLiteral("iMyty"))->clicked();
-        return;
-    }
-    if (n.g.intJunban != s.localSeat() || n.bClickLock) return;
-    for (int slot = 12; slot >= 0; --slot) {
-        auto* card = w.findChild<ui::PictureBox*>(QStringLiteral("iTefuda%1").arg(slot));
-        if (!card || card->picture() < 0) continue;
-        if (n.strJokyo == NetStatus::Discarding && n.g.intNapoleon == s.localSeat()) {
-            card->clicked();
-            return;
-        }
-        if (n.strJokyo != NetStatus::Turn) return;
-        card->clicked();
-        if (n.bClickLock || n.strJokyo != NetStatus::Turn) return;
-    }
-}
-
-class NetGameWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ui::setMessageBoxes(&boxes);
-        app = std::make_unique<ui::App>(state, sound);
-        app->registerWindow(ui::WindowId::Menu, makeMenuWindow);
-    }
-    void TearDown() override {
-        tarvello::testing::deleteTopLevelWindows();
-        app.reset();
-        ui::setMessageBoxes(nullptr);
-    }
-    NetWindow* window() {
-        auto* w = new NetWindow(*app, QStringLiteral("127.0.0.1"));
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->session().scheduler().setPace(0);
-        w->show();
-        return w;
-    }
-    template <class F>
-    static bool runUntil(F done, int ms, const std::function<void()>& each = {}) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > ms) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (each) each();
-            QThread::msleep(1);
-        }
-        return true;
-    }
-
-    GameState state;
-    SilentSound sound;
-    tarvello::testing::RecordedBoxes boxes;
-    std::unique_ptr<ui::App> app;
-};
+using NetGameWindowTest = NetWindowTable;
 
 TEST_F(NetGameWindowTest, AHostWindowAndAClientWindowPlayAWholeGameByClicks) {
     const int base = freeBasePort();
     ASSERT_GT(base, 0);
     NetWindow* h = window();
-    h->adapter().act([base](NetSession& s, Tick t) { s.host(QStringLiteral("Host"), QString::number(base), QStringLiteral("127.0.0.1"), t); });
+    hostTable(*h, base);
     ASSERT_EQ(h->session().state().role, Role::Host);
     NetWindow* c = window();
-    c->adapter().act([base](NetSession& s, Tick t) { s.join(QStringLiteral("Aki"), QStringLiteral("127.0.0.1"), QString::number(base), t); });
+    joinTable(*c, QStringLiteral("Aki"), base);
     ASSERT_TRUE(runUntil([&] { return h->session().state().names[2] == QStringLiteral("Aki"); }, 5000));
     ASSERT_TRUE(runUntil([] { return false; }, 200) || true);
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QWindow>
-#include <QThread>
 #include <memory>
 
 #include "core/game_state.h"
@@ -20,6 +18,7 @@
 #include "net/net_window.h"
 #include "settings/menu_window.h"
 #include "tests/net/free_ports.h"
+#include "tests/net/window_table.h"
 #include "ui/app.h"
 #include "tests/ui/recorded_boxes.h"
 #include "tests/ui/window_cleanup.h"
@@ -29,30 +28,13 @@ namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class NetWindowTest : public ::testing::Test {
+// The windows here keep the session's own pace.
+class NetWindowTest : public NetWindowTable {
 protected:
-    void SetUp() override {
-        ui::setMessageBoxes(&boxes);
-        app = std::make_unique<ui::App>(state, sound);
-        app->registerWindow(ui::WindowId::Menu, makeMenuWindow);
-    }
-    void TearDown() override {
-        tarvello::testing::deleteTopLevelWindows();
-        app.reset();
-        ui::setMessageBoxes(nullptr);
-    }
-
     // Lets events run until `done` holds, for at most five seconds.
     template <class F>
     static bool waitUntil(F done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > 5000) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-        return true;
+        return runUntil(done, 5000);
     }
 
     NetWindow* window() {
@@ -102,10 +84,6 @@ protected:
         return false;
     }
 
-    GameState state;
-    SilentSound sound;
-    tarvello::testing::RecordedBoxes boxes;
-    std::unique_ptr<ui::App> app;
 };
 
 TEST_F(NetWindowTest, HostAndTwoClientsJoinOverLoopback) {

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <unistd.h>
 
+#include "tests/net/transcript.h"
+
 namespace {
+
+using tarvello::net::testing::cardsOf;
+using tarvello::net::testing::gameLines;
 
 QString tool() { return QDir(qEnvironmentVariable("TARVELLO_TOOLS")).filePath(QStringLiteral("tarvello-net")); }
 
@@ -37,29 +39,6 @@ ToolRun runTool(const QStringList& args, int ms = 30000) {
     QProcess p;
     p.start(tool(), args);
     return finish(p, ms);
-}
-
-// The cards of the game messages a machine took or (the host) sent, copies
-// of a broadcast counted once: what every machine must agree on.
-QStringList cardsOf(const QString& path, bool host) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList plays;
-    while (!f.atEnd()) {
-        const QJsonObject line = QJsonDocument::fromJson(f.readLine()).object();
-        const QString text = line.value(QStringLiteral("text")).toString();
-        const bool sent = line.value(QStringLiteral("dir")).toString() == QStringLiteral("sent");
-        if (!text.startsWith(u'タ') || sent != host) continue;
-        if (plays.isEmpty() || plays.last() != text) plays << text;
-    }
-    return plays;
-}
-
-QStringList gameLines(const QString& out) {
-    QStringList lines;
-    for (const QString& line : out.split('\n'))
-        if (line.contains(QStringLiteral("ナポレオン seat"))) lines << line;
-    return lines;
 }
 
 class NetTool : public ::testing::Test {
