@@ -241,7 +241,7 @@ TEST(HumanAdjutantChoice, ButtonsArrowsAndTheName) {
     EXPECT_EQ(s.view.seat[2].table, kJoker);
     EXPECT_TRUE(s.view.bidButtonVisible[4]);
     adjutantArrow(s, 1);
-    EXPECT_EQ(s.intFukukanKouho, 0);
+    EXPECT_EQ(s.intFukukanKouho, card("C2")) << "past the Joker to the first card";
     adjutantArrow(s, 0);
     EXPECT_EQ(s.intFukukanKouho, kJoker);
     adjutantButton(s, 0);

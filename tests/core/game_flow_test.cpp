@@ -197,10 +197,10 @@ TEST_F(GameFlow, HumanNapoleonChoosesDiscardsAndLeadsTheJoker) {
     onBidButton(s, host, 4);  // "ＯＫ" is not shown before a proposal
     EXPECT_EQ(s.intPhase, Phase::HumanNamesAdjutant);
     onBidButton(s, host, 3);  // "裏Ｊ": the heart J under diamonds
-    EXPECT_EQ(s.intFukukanKouho, 35);
+    EXPECT_EQ(s.intFukukanKouho, testing::card("HJ"));
     onArrow(s, host, 1);
     onArrow(s, host, 1);
-    EXPECT_EQ(s.intFukukanKouho, 37);
+    EXPECT_EQ(s.intFukukanKouho, testing::card("HK"));
     onBidButton(s, host, 4);
     EXPECT_EQ(s.strFukukan, "ハートのK");
     EXPECT_EQ(s.intPhase, Phase::HumanKittyToShow);

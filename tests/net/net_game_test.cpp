@@ -1,6 +1,7 @@
 #include <set>
 
 #include "tests/net/net_fixture.h"
+#include "tests/support/card_notation.h"
 
 using namespace tarvello;
 using namespace tarvello::net_testing;
@@ -84,8 +85,8 @@ TEST(NetDeal, AClientTakesOnlyAWholeDealAndOnlyWhileWaiting) {
     EXPECT_EQ(n.intSaikoSengen, kNoBidYet);
     EXPECT_TRUE(n.g.view.seat[2].nameRed);
     // The local hand, sorted with the highest code in slot 12.
-    EXPECT_EQ(n.g.view.hand[12], 29);
-    EXPECT_EQ(n.g.view.hand[3], 20);
+    EXPECT_EQ(n.g.view.hand[12], tarvello::testing::card("H5"));
+    EXPECT_EQ(n.g.view.hand[3], tarvello::testing::card("D9"));
     EXPECT_EQ(n.g.view.hand[2], kPicBlank);
 }
 

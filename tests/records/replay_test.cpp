@@ -56,8 +56,8 @@ TEST(Replay, OpensWithEachSeatsCardsInAscendingOrder) {
     EXPECT_EQ(roles(v), "? ナ+ ? ? ? ");
     EXPECT_EQ(s.intJunban, 1);
     EXPECT_EQ(v.kitty[1], kJoker);
-    EXPECT_EQ(v.adjutantCard, 36);
-    EXPECT_EQ(v.trumpMark, 2);
+    EXPECT_EQ(v.adjutantCard, tarvello::testing::card("HQ"));
+    EXPECT_EQ(v.trumpMark, kHeart);
     EXPECT_EQ(v.bid, 13);
 
     GameState typed = loaded(fixtures::noTrumpSolo());

@@ -79,12 +79,12 @@ TEST_F(ReplayWindowTest, StepsThroughTheWholeRecordIn51Clicks) {
 
     // The Napoleon (C) leads: C, D, then E shows the adjutant card.
     click(replay, QStringLiteral("Command1"));
-    EXPECT_EQ(picture(replay, QStringLiteral("iBafuda2")), 20);
+    EXPECT_EQ(picture(replay, QStringLiteral("iBafuda2")), tarvello::testing::card("D9"));
     EXPECT_EQ(picture(replay, QStringLiteral("iTefuda20")), kPicBlank);
     click(replay, QStringLiteral("Command1"));
     EXPECT_EQ(text(replay, QStringLiteral("lYakusyoku4")), QStringLiteral("?"));
     click(replay, QStringLiteral("Command1"));
-    EXPECT_EQ(picture(replay, QStringLiteral("iBafuda4")), 40);
+    EXPECT_EQ(picture(replay, QStringLiteral("iBafuda4")), tarvello::testing::card("S3"));
     EXPECT_EQ(text(replay, QStringLiteral("lYakusyoku4")), QStringLiteral("副"));
     EXPECT_TRUE(cyan(replay, 4));
     for (const int seat : {0, 1, 3}) {
