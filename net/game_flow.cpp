@@ -39,7 +39,7 @@ Task NetSession::hostDeal() {
     if (n.strJokyo != NetStatus::BeforeDeal) co_return;
     arrayHaifu(n);
     Dealing(n);
-    showDeal();
+    showStep(TableShow::Kind::Deal, kNoSeat);
     DealMsg deal;
     std::copy(std::begin(n.intHaifuJun), std::end(n.intHaifuJun), deal.haifuJun.begin());
     co_await broadcast(encode(deal));
@@ -125,10 +125,9 @@ Task NetSession::hostPlays(int seat, int card) {
     // card of this seat in this trick while the broadcast goes out.
     if (!recordCard(n, trick, seat, card)) co_return;
     co_await broadcast(encode(PlayMsg{trick, seat, card}));
-    const std::array<int16_t, 5> table = tableCards();
-    const int slot = handSlotOf(seat, card);
+    const CardBefore before = cardBefore(n, seat, card);
     const PlayResult r = arrayBafudaHyoji(n, trick, seat, card);
-    showCard(seat, card, table, slot, r, trick);
+    showCard(seat, card, before, r, trick);
     if (r.game) gameEnded(*r.game);
     co_await sched_.pause(playShowMs(r, seat == s_.localSeat(), trick == 0));
     co_await whatDoServer();
@@ -160,7 +159,7 @@ void NetSession::clientGameMessage(const ToClient& msg) {
     if (auto* deal = std::get_if<DealMsg>(&msg)) {
         if (!takeDeal(n, deal->haifuJun)) return;
         Dealing(n);
-        showDeal();
+        showStep(TableShow::Kind::Deal, kNoSeat);
     } else if (auto* bid = std::get_if<BidMsg>(&msg)) {
         if (!applyBid(n, bid->seat, bid->value)) return;
         showStep(TableShow::Kind::Bid, bid->seat);
@@ -175,10 +174,9 @@ void NetSession::clientGameMessage(const ToClient& msg) {
         showStep(TableShow::Kind::Discards, n.g.intNapoleon);
     } else if (auto* play = std::get_if<PlayMsg>(&msg)) {
         if (!recordCard(n, play->trick, play->seat, play->card)) return;
-        const std::array<int16_t, 5> table = tableCards();
-        const int slot = handSlotOf(play->seat, play->card);
+        const CardBefore before = cardBefore(n, play->seat, play->card);
         const PlayResult r = arrayBafudaHyoji(n, play->trick, play->seat, play->card);
-        showCard(play->seat, play->card, table, slot, r, play->trick);
+        showCard(play->seat, play->card, before, r, play->trick);
         if (r.game) gameEnded(*r.game);
     } else {
         return;
@@ -288,60 +286,6 @@ bool NetSession::localCancelDiscard(Tick now) {
     return true;
 }
 
-// ---- What the table shows -------------------------------------------------------
-
-void NetSession::showStep(TableShow::Kind kind, int seat) {
-    if (!showTap_) return;
-    TableShow show = tableShow(s_.game, kind, seat);
-    const TableGame& n = s_.game;
-    if (kind == TableShow::Kind::Adjutant) {
-        for (int k = 0; k < 3; ++k) show.cards[k] = n.intHaifuJun[kKittyPosition + k];
-    } else if (kind == TableShow::Kind::Discards) {
-        for (int k = 0; k < 3; ++k) show.cards[k] = n.intFusefuda[k];
-    }
-    showTap_(show);
-}
-
-void NetSession::showDeal() {
-    if (!showTap_) return;
-    const TableGame& n = s_.game;
-    TableShow show = tableShow(n, TableShow::Kind::Deal, kNoSeat);
-    const int local = s_.localSeat();
-    for (int i = 0; i < 10; ++i) show.dealt[i] = isSeat(local) ? n.intHaifuJun[local * 10 + i] : kEmpty;
-    showTap_(show);
-}
-
-std::array<int16_t, 5> NetSession::tableCards() const {
-    std::array<int16_t, 5> table{};
-    for (int seat = 0; seat < 5; ++seat) table[seat] = s_.game.g.view.seat[seat].table;
-    return table;
-}
-
-int NetSession::handSlotOf(int seat, int card) const {
-    if (seat != s_.localSeat()) return -1;
-    const int16_t c = static_cast<int16_t>(card > kJoker ? kJoker : card);
-    for (int slot = 0; slot < 13; ++slot)
-        if (s_.game.g.view.hand[slot] == c) return slot;
-    return -1;
-}
-
-void NetSession::showCard(int seat, int card, const std::array<int16_t, 5>& table, int slot, const PlayResult& r,
-                          int trick) {
-    if (!showTap_) return;
-    const TableGame& n = s_.game;
-    TableShow show = tableShow(n, TableShow::Kind::Card, seat);
-    // A led Joker travels with the suit it calls; on the table it is the Joker.
-    show.card = static_cast<int16_t>(card > kJoker ? kJoker : card);
-    show.table = table;
-    show.slot = static_cast<int16_t>(slot);
-    if (isSeat(seat)) show.table[seat] = show.card;
-    show.revealed = r.revealed;
-    show.trick = r.trick;
-    show.firstTrick = trick == 0;
-    for (int k = 0; k < 3; ++k) show.cards[k] = n.intFusefuda[k];
-    showTap_(show);
-}
-
 void NetSession::localMove(const HandClick& click) {
     const int seat = s_.localSeat();
     if (click.kind == HandClick::Kind::DiscardsDone) {
@@ -351,6 +295,16 @@ void NetSession::localMove(const HandClick& click) {
         if (s_.role == Role::Host) sched_.spawn(hostPlays(seat, click.card));
         else sendToHost(encode(PlayMsg{s_.game.g.intTurn, seat, click.card}));
     }
+}
+
+// ---- What the table shows -------------------------------------------------------
+
+void NetSession::showStep(TableShow::Kind kind, int seat) {
+    if (showTap_) showTap_(tableShow(s_.game, kind, seat));
+}
+
+void NetSession::showCard(int seat, int card, const CardBefore& before, const PlayResult& r, int trick) {
+    if (showTap_) showTap_(cardShow(s_.game, seat, card, before, r, trick));
 }
 
 }  // namespace tarvello::net

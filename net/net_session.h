@@ -197,12 +197,7 @@ private:
     void gameEnded(const GameResult& r);
     // The table's showing of a step, for the show tap.
     void showStep(TableShow::Kind kind, int seat);
-    void showDeal();
-    void showCard(int seat, int card, const std::array<int16_t, 5>& table, int slot, const PlayResult& r, int trick);
-    // Before a card is played: the cards on the table, and the local hand's
-    // slot the card leaves (-1 for another seat's card).
-    std::array<int16_t, 5> tableCards() const;
-    int handSlotOf(int seat, int card) const;
+    void showCard(int seat, int card, const CardBefore& before, const PlayResult& r, int trick);
     void keepSent(const QString& text);
     QString nameList() const;
     QString rulesText() const;

@@ -520,21 +520,25 @@ void NetWindow::drawGame() {
         if (c.kind == ClientStep::Kind::Local) awaited = c.action;
     }
     const bool answered = answeredAt_ == pointOf(session());
-    if (awaited == SeatAction::Bid && !answered && !suitDialog_) openBidDialog(false);
+    // A dialog just answered is closed but not yet deleted: the next turn
+    // (it may come at once) opens a new one.
+    const auto open = [](const QPointer<QWidget>& d) { return d && d->isVisible(); };
+    if (awaited == SeatAction::Bid && !answered && !open(suitDialog_)) openBidDialog(false);
     if (awaited != SeatAction::Bid && suitDialog_ && n.strJokyo != NetStatus::PickingSuit) suitDialog_->close();
-    if (awaited == SeatAction::Adjutant && !answered && !adjutantDialog_) openAdjutantDialog();
+    if (awaited == SeatAction::Adjutant && !answered && !open(adjutantDialog_)) openAdjutantDialog();
     if (awaited != SeatAction::Adjutant && adjutantDialog_) adjutantDialog_->close();
 }
 
 void NetWindow::drawView(const TableView& v, int marker, bool cancelVisible) {
-    drawLabels(v);
+    drawLabels(v, cancelVisible);
     drawCards(v);
     showMarker(marker);
-    cCancel_->setVisible(cancelVisible);
     iMove_->hide();
+    iMove_->setPicture(kPicBlank);
 }
 
-void NetWindow::drawLabels(const TableView& v) {
+void NetWindow::drawLabels(const TableView& v, bool cancelVisible) {
+    cCancel_->setVisible(cancelVisible);
     for (int seat = 0; seat < 5; ++seat) {
         const SeatView& sv = v.seat[seat];
         lYakusyoku_[seat]->setText(QString::fromStdString(sv.role));
@@ -576,7 +580,10 @@ void NetWindow::cardMove(ui::AnimationQueue::Group& g, QPoint from, QPoint to, i
     });
     for (int i = 1; i <= 4; ++i) g.add([this, at = from + step * i] { iMove_->move(at); }, kCardStepMs);
     g.add([this, to] { iMove_->move(to); }, kCardStepMs);
-    g.add([this] { iMove_->hide(); });
+    g.add([this] {
+        iMove_->hide();
+        iMove_->setPicture(kPicBlank);
+    });
 }
 
 void NetWindow::blink(ui::AnimationQueue::Group& g, int seat) {
@@ -606,20 +613,20 @@ void NetWindow::showStep(const TableShow& show) {
         case TableShow::Kind::Deal: animateDeal(g, show); break;
         case TableShow::Kind::Bid: break;  // Bar(0): the next seat's marker, at the end
         case TableShow::Kind::Napoleon:
-            g.add([this, view = show.view] { drawLabels(view); });
+            g.add([this, view = show.view, cancel = show.cancelVisible] { drawLabels(view, cancel); });
             blink(g, show.seat);
             break;
         case TableShow::Kind::Adjutant: animateAdjutant(g, show); break;
         case TableShow::Kind::DiscardPicked:
-            g.add([this, view = show.view, slot = show.slot] {
-                drawLabels(view);
+            g.add([this, view = show.view, cancel = show.cancelVisible, slot = show.slot] {
+                drawLabels(view, cancel);
                 iTefuda_[slot]->setPicture(kPicBlank);
             });
             cardMove(g, handSpot(show.slot), tableSpot(show.spot), show.card);
             break;
         case TableShow::Kind::DiscardCancelled:
-            g.add([this, view = show.view, spot = show.spot] {
-                drawLabels(view);
+            g.add([this, view = show.view, cancel = show.cancelVisible, spot = show.spot] {
+                drawLabels(view, cancel);
                 iBafuda_[spot]->setPicture(kPicBlank);
             });
             cardMove(g, tableSpot(show.spot), handSpot(show.slot), show.card);
@@ -660,7 +667,7 @@ void NetWindow::animateDeal(ui::AnimationQueue::Group& g, const TableShow& show)
 }
 
 void NetWindow::animateAdjutant(ui::AnimationQueue::Group& g, const TableShow& show) {
-    g.add([this, view = show.view] { drawLabels(view); });
+    g.add([this, view = show.view, cancel = show.cancelVisible] { drawLabels(view, cancel); });
     if (show.seat == show.localSeat) {
         // The Napoleon sees the kitty card by card, then takes it into the
         // three empty slots of his hand and sorts the thirteen.
@@ -683,7 +690,7 @@ void NetWindow::animateAdjutant(ui::AnimationQueue::Group& g, const TableShow& s
 }
 
 void NetWindow::animateDiscards(ui::AnimationQueue::Group& g, const TableShow& show) {
-    g.add([this, view = show.view] { drawLabels(view); });
+    g.add([this, view = show.view, cancel = show.cancelVisible] { drawLabels(view, cancel); });
     // Face cards lie face up, for the first trick's winner to take.
     const auto lying = [](int c) { return isFaceCard(c) ? c : kCardBack; };
     if (show.seat == show.localSeat) {
@@ -727,7 +734,7 @@ void NetWindow::animateCard(ui::AnimationQueue::Group& g, const TableShow& show)
             if (!revealed) v.centreMessage = lComment_->text().toStdString();
             v.leadSuitMark = static_cast<int16_t>(iDaifudaSuit_->picture());
         }
-        drawLabels(v);
+        drawLabels(v, false);
     });
     if (show.slot >= 0) {
         g.add([this, slot = show.slot] { iTefuda_[slot]->setPicture(kPicBlank); });

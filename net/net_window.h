@@ -71,7 +71,7 @@ private:
     void drawGame();
     // The table as a view shows it: labels, cards, the turn marker.
     void drawView(const TableView& v, int marker, bool cancelVisible);
-    void drawLabels(const TableView& v);
+    void drawLabels(const TableView& v, bool cancelVisible);
     void drawCards(const TableView& v);
     // Bar(0) for `seat`; no seat hides every marker.
     void showMarker(int seat);

@@ -21,6 +21,37 @@ TableShow tableShow(const TableGame& n, TableShow::Kind kind, int seat) {
     s.marker = static_cast<int16_t>(turnMarkerSeat(n));
     s.cancelVisible = n.cancelVisible;
     s.view = n.g.view;
+    if (kind == TableShow::Kind::Deal) {
+        const int local = n.g.intPlayerSeat;
+        for (int i = 0; i < 10; ++i) s.dealt[i] = isSeat(local) ? n.intHaifuJun[local * 10 + i] : kEmpty;
+    } else if (kind == TableShow::Kind::Adjutant) {
+        for (int k = 0; k < 3; ++k) s.cards[k] = n.intHaifuJun[kKittyPosition + k];
+    } else if (kind == TableShow::Kind::Discards || kind == TableShow::Kind::Card) {
+        for (int k = 0; k < 3; ++k) s.cards[k] = n.intFusefuda[k];
+    }
+    return s;
+}
+
+CardBefore cardBefore(const TableGame& n, int seat, int card) {
+    CardBefore b;
+    for (int s = 0; s < 5; ++s) b.table[s] = n.g.view.seat[s].table;
+    if (seat != n.g.intPlayerSeat) return b;
+    // A led Joker travels with the suit it calls; in the hand it is the Joker.
+    const int16_t c = static_cast<int16_t>(card > kJoker ? kJoker : card);
+    for (int slot = 0; slot < 13; ++slot)
+        if (n.g.view.hand[slot] == c) b.slot = static_cast<int16_t>(slot);
+    return b;
+}
+
+TableShow cardShow(const TableGame& n, int seat, int card, const CardBefore& before, const PlayResult& r, int trick) {
+    TableShow s = tableShow(n, TableShow::Kind::Card, seat);
+    s.card = static_cast<int16_t>(card > kJoker ? kJoker : card);
+    s.table = before.table;
+    if (isSeat(seat)) s.table[seat] = s.card;
+    s.slot = before.slot;
+    s.revealed = r.revealed;
+    s.trick = r.trick;
+    s.firstTrick = trick == 0;
     return s;
 }
 

@@ -48,8 +48,19 @@ struct TableShow {
 // to discard or to play; kNoSeat when nobody's move is awaited.
 int turnMarkerSeat(const TableGame& n);
 
-// A step of `kind` with the table as it now stands; the caller adds what
-// moved.
+// A step of `kind` by `seat` with the table as it now stands: the deal
+// (the local hand in deal order), a bid, the Napoleon, the adjutant card
+// (the kitty), the discards.
 TableShow tableShow(const TableGame& n, TableShow::Kind kind, int seat);
+
+// A card about to be played: the table before it, and the local hand's slot
+// it leaves (-1 for another seat's card).
+struct CardBefore {
+    std::array<int16_t, 5> table{};
+    int16_t slot = -1;
+};
+CardBefore cardBefore(const TableGame& n, int seat, int card);
+// The card played, once arrayBafudaHyoji has put it down in `trick`.
+TableShow cardShow(const TableGame& n, int seat, int card, const CardBefore& before, const PlayResult& r, int trick);
 
 }  // namespace tarvello::net
