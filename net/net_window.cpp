@@ -35,7 +35,9 @@ constexpr double kWidth = 5400;
 constexpr double kBarHeight = 330;
 constexpr double kCardWidth = 660, kCardHeight = 900;
 constexpr double kTableCardTop = 1140;
-constexpr double kKittyTop = 2160;
+constexpr double kKittyTop = 2160, kKittyLeft = 300;
+// The comment line beside the kitty, so that neither hides the other.
+constexpr double kCommentLeft = 1980, kCommentTop = 2180;
 constexpr double kKeyTop = 3120, kHandTop = 3330;
 constexpr double kFeltHeight = 4350;
 constexpr double kChatTop = 4440, kLogTop = 4830, kLogHeight = 1740;
@@ -252,25 +254,26 @@ void NetWindow::buildTable() {
     for (int k = 0; k < 3; ++k) {
         iSutefuda_[k] = new ui::PictureBox(Kind::Card, pict, table);
         iSutefuda_[k]->setObjectName(QStringLiteral("iSutefuda%1").arg(k));
-        ui::place(iSutefuda_[k], 1890 + 480.0 * k, kKittyTop, kCardWidth, kCardHeight);
+        ui::place(iSutefuda_[k], kKittyLeft + 480.0 * k, kKittyTop, kCardWidth, kCardHeight);
     }
     iSutefuda_[1]->setPicture(kCardBack);
 
     cCancel_ = new QPushButton(QStringLiteral("キャンセル"), table);
     cCancel_->setObjectName(QStringLiteral("cCancel"));
     cCancel_->setFont(ui::font(8));
-    ui::place(cCancel_, 240, 2700, 1320, 330);
+    ui::place(cCancel_, 2160, 2760, 1320, 330);
     cCancel_->hide();
     cReload_ = new QPushButton(QStringLiteral("最新の情報に更新"), table);
     cReload_->setObjectName(QStringLiteral("cReload"));
     cReload_->setFont(ui::font(8));
-    ui::place(cReload_, 3720, 2700, 1560, 330);
+    ui::place(cReload_, 3720, 2760, 1560, 330);
     cReload_->hide();
     connect(cCancel_, &QPushButton::clicked, this,
             [this] { act([](NetSession& s, Tick t) { s.localCancelDiscard(t); }); });
     connect(cReload_, &QPushButton::clicked, this, [this] { act([](NetSession& s, Tick t) { s.reload(t); }); });
 
-    lComment_ = plate(table, QStringLiteral("lComment"), 0, 2340, kWidth, 520, 16, QColor(226, 18, 18));
+    lComment_ = plate(table, QStringLiteral("lComment"), kCommentLeft, kCommentTop, kWidth - 120 - kCommentLeft, 520, 16,
+                      QColor(226, 18, 18));
     lComment_->setOutline(kWhite, std::max(2.0, ui::px(30) / 2.0));
 
     for (int i = 0; i < 13; ++i) {
