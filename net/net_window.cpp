@@ -642,7 +642,7 @@ void NetWindow::showStep(const TableShow& show) {
 }
 
 void NetWindow::animateDeal(ui::AnimationQueue::Group& g, const TableShow& show) {
-    // The table cleared, the deck in the middle.
+    // The table cleared but for the deck.
     g.add([this, view = show.view] {
         TableView cleared = view;
         for (auto& h : cleared.hand) h = kPicBlank;
