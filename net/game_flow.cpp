@@ -248,19 +248,7 @@ Task NetSession::localAdjutantOnHost(int card) {
 HandClick NetSession::localHandClick(int slot, Tick now) {
     enter(now);
     const HandClick click = handClick(s_.game, slot);
-    const TableGame& n = s_.game;
-    if (click.kind == HandClick::Kind::DiscardPicked || click.kind == HandClick::Kind::DiscardsDone) {
-        // The last pick: the card from its slot, then the three laid down.
-        const int k = n.intFuseCount - 1;
-        TableShow show = tableShow(n, click.kind == HandClick::Kind::DiscardPicked ? TableShow::Kind::DiscardPicked
-                                                                                   : TableShow::Kind::Discards,
-                                   s_.localSeat());
-        show.card = n.intFusefuda[k];
-        show.slot = n.intFuseSlot[k];
-        show.spot = static_cast<int16_t>(k + 1);
-        show.cards = click.discards;
-        if (showTap_) showTap_(show);
-    }
+    if (const std::optional<TableShow> show = pickShow(s_.game, click); show && showTap_) showTap_(*show);
     localMove(click);
     return click;
 }
@@ -278,11 +266,7 @@ bool NetSession::localCancelDiscard(Tick now) {
     const int k = n.intFuseCount - 1;
     const int16_t card = k >= 0 && k < 3 ? n.intFusefuda[k] : kEmpty;
     if (!cancelDiscard(s_.game)) return false;
-    TableShow show = tableShow(n, TableShow::Kind::DiscardCancelled, s_.localSeat());
-    show.card = card;
-    show.slot = n.intFuseSlot[k];
-    show.spot = static_cast<int16_t>(k + 1);
-    if (showTap_) showTap_(show);
+    if (showTap_) showTap_(cancelShow(n, card));
     return true;
 }
 

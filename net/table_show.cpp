@@ -32,6 +32,27 @@ TableShow tableShow(const TableGame& n, TableShow::Kind kind, int seat) {
     return s;
 }
 
+std::optional<TableShow> pickShow(const TableGame& n, const HandClick& click) {
+    const bool last = click.kind == HandClick::Kind::DiscardsDone;
+    if (!last && click.kind != HandClick::Kind::DiscardPicked) return std::nullopt;
+    const int k = n.intFuseCount - 1;
+    if (k < 0 || k > 2) return std::nullopt;
+    TableShow s = tableShow(n, last ? TableShow::Kind::Discards : TableShow::Kind::DiscardPicked, n.g.intPlayerSeat);
+    s.card = n.intFusefuda[k];
+    s.slot = n.intFuseSlot[k];
+    s.spot = static_cast<int16_t>(k + 1);
+    return s;
+}
+
+TableShow cancelShow(const TableGame& n, int card) {
+    TableShow s = tableShow(n, TableShow::Kind::DiscardCancelled, n.g.intPlayerSeat);
+    const int k = n.intFuseCount;
+    s.card = static_cast<int16_t>(card);
+    s.slot = k >= 0 && k < 3 ? n.intFuseSlot[k] : -1;
+    s.spot = static_cast<int16_t>(k + 1);
+    return s;
+}
+
 CardBefore cardBefore(const TableGame& n, int seat, int card) {
     CardBefore b;
     for (int s = 0; s < 5; ++s) b.table[s] = n.g.view.seat[s].table;

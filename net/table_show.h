@@ -53,6 +53,12 @@ int turnMarkerSeat(const TableGame& n);
 // (the kitty), the discards.
 TableShow tableShow(const TableGame& n, TableShow::Kind kind, int seat);
 
+// The local Napoleon's discards: the pick just made (DiscardPicked), or the
+// third, which lays the three down (Discards); nothing for other clicks.
+std::optional<TableShow> pickShow(const TableGame& n, const HandClick& click);
+// The last pick, `card`, just taken back by "キャンセル".
+TableShow cancelShow(const TableGame& n, int card);
+
 // A card about to be played: the table before it, and the local hand's slot
 // it leaves (-1 for another seat's card).
 struct CardBefore {

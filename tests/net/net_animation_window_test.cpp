@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +179,68 @@ TEST_F(NetAnimationTest, TheFirstTrickGoesToItsWinnerWithTheDiscardedFaceCards) 
 
     NetWindow* instant = tableWindow(n, 0);
     EXPECT_EQ(table(*w), table(*instant));
+}
+
+// Each step of the adjutant card and the discards: where the moving cards
+// come to rest, and the table it ends on, the same as shown at once.
+TEST_F(NetAnimationTest, TheKittyAndTheDiscardsGoWhereTheyBelong) {
+    const auto order = dealOrder({{2, "SA SK SQ SJ S10 HA HK HQ HJ H10"}}, "D2 DQ C3");
+    const auto named = [](TableGame& n) { EXPECT_TRUE(FukukanKettei(n, kMighty)); };
+    const auto pick = [](TableGame& n, const char* c) {
+        for (int slot = 0; slot < 13; ++slot)
+            if (n.g.view.hand[slot] == card(c)) return pickShow(n, handClick(n, slot)).value_or(TableShow{});
+        ADD_FAILURE() << c << " not in the hand";
+        return TableShow{};
+    };
+    struct Case {
+        const char* name;
+        int local;
+        std::function<void(TableGame&)> before;      // the table the window shows
+        std::function<TableShow(TableGame&)> step;   // the step it animates
+        std::vector<QString> ends;
+        std::vector<int> pictures;
+    };
+    const auto nothing = [](TableGame&) {};
+    const Case cases[] = {
+        {"the kitty goes to another seat's Napoleon", 0, nothing,
+         [&](TableGame& n) { named(n); return tableShow(n, TableShow::Kind::Adjutant, 2); },
+         {"iSengenSuit2", "iSengenSuit2", "iSengenSuit2"}, {kCardBack, kCardBack, kCardBack}},
+        {"the local Napoleon takes the kitty into his hand", 2, nothing,
+         [&](TableGame& n) { named(n); return tableShow(n, TableShow::Kind::Adjutant, 2); },
+         {"iTefuda0", "iTefuda1", "iTefuda2"}, {card("D2"), card("DQ"), card("C3")}},
+        {"another seat's discards, the face card face up", 0, named,
+         [](TableGame& n) {
+             arrayFusefudaHyoji(n, {card("D2"), card("DQ"), card("C3")});
+             return tableShow(n, TableShow::Kind::Discards, 2);
+         },
+         {"iSutefuda0", "iSutefuda1", "iSutefuda2"}, {kCardBack, card("DQ"), kCardBack}},
+        {"the local Napoleon's pick goes to the table", 2, named, [&](TableGame& n) { return pick(n, "DQ"); },
+         {"iBafuda1"}, {card("DQ")}},
+        {"his third pick joins the others, and the three go down", 2,
+         [&](TableGame& n) {
+             named(n);
+             pick(n, "DQ");
+             pick(n, "D2");
+         },
+         [&](TableGame& n) { return pick(n, "C3"); }, {"iBafuda3", "iSutefuda0", "iSutefuda1", "iSutefuda2"},
+         {card("C3"), card("DQ"), card("D2"), card("C3")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableGame n = dealtTable(c.local, order);
+        net_testing::bidOnly(n, 2, bidValue(13, kSpade));
+        c.before(n);
+        NetWindow* w = tableWindow(n, 0.2);
+        MoveLog moves(w, w->findChild<QWidget*>(QStringLiteral("iMove")));
+        const TableShow show = c.step(n);
+        w->session().state().game = n;
+        w->showStep(show);
+        ASSERT_TRUE(animationEnds(w));
+        EXPECT_EQ(moves.ends, c.ends);
+        EXPECT_EQ(moves.pictures, c.pictures);
+        NetWindow* instant = tableWindow(n, 0);
+        EXPECT_EQ(table(*w), table(*instant));
+    }
 }
 
 int cardsHeld(const TableGame& n, int seat) {
