@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <optional>
 
 #include "core/cards.h"
 #include "core/display.h"
@@ -155,6 +158,20 @@ void fitName(QLabel* box) {
 void centreOn(QWidget* dialog, const QWidget* over) {
     const QPoint centre = over->geometry().center();
     dialog->move(centre.x() - dialog->width() / 2, centre.y() - dialog->height() / 2);
+}
+
+// The bid and adjutant dialogs open where the hand stays in sight: the
+// player decides by it.
+void openClearOfHand(QWidget* dialog, const QWidget* window, const QRect& hand, int cornersBottom) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect outer = window->frameGeometry();
+    // The dialog's frame is not known before it is shown: take the window's.
+    const QSize frame(outer.width() - window->width(), outer.height() - window->height());
+    const std::optional<QPoint> at =
+        screen ? ui::placeClearOfHand(screen->availableGeometry(), outer, dialog->size() + frame, hand, cornersBottom)
+               : std::nullopt;
+    if (at) dialog->move(*at);
+    else centreOn(dialog, window);
 }
 
 const char* kKeyCaptions[13] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"};
@@ -566,6 +583,18 @@ void NetWindow::showMarker(int seat) {
 }
 
 QPoint NetWindow::tableSpot(int seat) const { return intZahyo_[seat]; }
+QRect NetWindow::handOnScreen() const {
+    const QRect keys = tTefuda_.front()->geometry();
+    const QRect last = iTefuda_.back()->geometry();
+    const QWidget* table = iTefuda_.front()->parentWidget();
+    return QRect(table->mapToGlobal(keys.topLeft()), table->mapToGlobal(last.bottomRight()));
+}
+
+int NetWindow::handCornersBottom() const {
+    const QRect card = iTefuda_.back()->geometry();
+    return iTefuda_.back()->parentWidget()->mapToGlobal(QPoint(0, card.top() + card.height() * 2 / 5)).y();
+}
+
 QPoint NetWindow::handSpot(int slot) const { return intZahyo_[5 + slot]; }
 QPoint NetWindow::kittySpot(int k) const { return intZahyo_[18 + k]; }
 QPoint NetWindow::seatSpot(int seat) const { return intZahyo_[21 + seat]; }
@@ -794,7 +823,7 @@ void NetWindow::openBidDialog(bool suitOnly) {
     }, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     suitDialog_ = d;
-    centreOn(d, this);
+    openClearOfHand(d, this, handOnScreen(), handCornersBottom());
     d->show();
 }
 
@@ -809,7 +838,7 @@ void NetWindow::openAdjutantDialog() {
     }, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     adjutantDialog_ = d;
-    centreOn(d, this);
+    openClearOfHand(d, this, handOnScreen(), handCornersBottom());
     d->show();
 }
 

@@ -78,6 +78,10 @@ private:
     // Where a card picture sits when it is at a place of the table.
     QPoint tableSpot(int seat) const;
     QPoint handSpot(int slot) const;
+    // The hand and its keys, in screen coordinates.
+    QRect handOnScreen() const;
+    // How far down the screen the hand's cards show their rank and suit.
+    int handCornersBottom() const;
     QPoint kittySpot(int k) const;
     QPoint seatSpot(int seat) const;
     QPoint offTable() const { return offTable_; }

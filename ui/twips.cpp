@@ -114,6 +114,24 @@ void placeSideBySide(QWidget* left, QWidget* right) {
     });
 }
 
+std::optional<QPoint> placeClearOfHand(const QRect& area, const QRect& window, const QSize& dialog, const QRect& hand,
+                                       int cornersBottom) {
+    constexpr int kGap = 6;
+    const int middle =
+        std::max(area.left(), std::min(window.center().x() - dialog.width() / 2, area.right() + 1 - dialog.width()));
+    const int low = area.bottom() + 1 - dialog.height();
+    const QPoint tries[] = {
+        {middle, hand.bottom() + kGap},
+        {middle, low >= cornersBottom + kGap ? low : area.bottom() + 1},
+        {window.right() + 1 + kGap, window.top()},
+        {window.left() - kGap - dialog.width(), window.top()},
+        {middle, hand.top() - kGap - dialog.height()},
+    };
+    for (const QPoint& at : tries)
+        if (area.contains(QRect(at, dialog))) return at;
+    return std::nullopt;
+}
+
 void place(QWidget* w, double x, double y, double width, double height) { w->setGeometry(rect(x, y, width, height)); }
 
 }  // namespace tarvello::ui

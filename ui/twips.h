@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -79,6 +80,15 @@ void keepOnScreen(QWidget* window);
 // window manager has mapped them; where the screen is too narrow for both,
 // the right one is pushed to the screen's edge and the left one kept on top.
 void placeSideBySide(QWidget* left, QWidget* right);
+
+// Where a dialog of frame size `dialog` opens beside a window (frame
+// `window`) so that the hand stays in sight, all in screen coordinates:
+// below the hand; else low on the screen over the lower part of the cards,
+// leaving the keys and the cards' corners (rank and suit, down to
+// `cornersBottom`) clear; else beside the window, right then left; else
+// above the hand. Nothing when the screen's `area` has room for none.
+std::optional<QPoint> placeClearOfHand(const QRect& area, const QRect& window, const QSize& dialog, const QRect& hand,
+                                       int cornersBottom);
 
 // Places a child widget at twip coordinates.
 void place(QWidget* w, double x, double y, double width, double height);
