@@ -121,9 +121,13 @@ int contractMisfits(const Observation& o, GameState& w) {
 
 }  // namespace
 
-bool replayForCard(const Observation& o, const SampledDeal& d, SearchRandom& random, int limit, GameState& w, int& misfits) {
+bool replayForCard(const Observation& o, const SampledDeal& d, SearchRandom& random, int limit, GameState& w, int& misfits,
+                   int* replayed) {
     w = dealtWorld(o, d, random);
     misfits = 0;
+    int dummy = 0;
+    int& plays = replayed != nullptr ? *replayed : dummy;
+    plays = 0;
     if (limit != kUncheckedReplay && o.napoleon != o.seat && isSeat(o.napoleon) && (misfits = contractMisfits(o, w)) > limit)
         return false;
     int16_t discards[3] = {kEmpty, kEmpty, kEmpty};
@@ -133,6 +137,7 @@ bool replayForCard(const Observation& o, const SampledDeal& d, SearchRandom& ran
     QuietHost host;
     for (int i = 0; i < o.playCount; ++i) {
         const SeatPlay& play = o.plays[i];
+        plays = i + 1;
         // Would the character in that seat, holding this deal's cards, have
         // played the card it did? Some of its choices take the first card
         // of a kind in deal order, which nobody sees: the card played is

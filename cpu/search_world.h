@@ -28,9 +28,11 @@ GameState worldForCard(const Observation& o, const SampledDeal& d, SearchRandom&
 // other seats played that the character in the seat, holding the deal's
 // cards, would not have chosen. A deal with few misfits is a likely one.
 // Stops and returns false as soon as they pass `limit` (kUncheckedReplay:
-// no counting at all).
+// no counting at all). `replayed`, if given, gets the number of plays made
+// again.
 inline constexpr int kUncheckedReplay = -1;
-bool replayForCard(const Observation& o, const SampledDeal& d, SearchRandom& random, int limit, GameState& w, int& misfits);
+bool replayForCard(const Observation& o, const SampledDeal& d, SearchRandom& random, int limit, GameState& w, int& misfits,
+                   int* replayed = nullptr);
 
 // Plays `seat`'s card, or nothing for kEmpty, then lets the characters play
 // the game to its end.

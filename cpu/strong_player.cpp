@@ -166,10 +166,10 @@ int searchDeals(Budget& budget, Race& race, long playWork, SetUp setUp, PlayOut 
 // there would not have made: the characters play by fixed rules, so their
 // cards tell much about their hands and their sides, but a seat may be
 // played by someone else, and a world's deal order may tip a close choice.
-constexpr double kMisfitWeight = 0.4;
+constexpr double kMisfitWeight = 0.2;
 // Deals drawn for each world of a card decision; the one that fits the play
 // best is kept.
-constexpr int kDrawsPerWorld = 3;
+constexpr int kDrawsPerWorld = 5;
 
 // A deal that fits; a few more tries should the sampler give up on one.
 bool drawDeal(const Observation& o, SearchRandom& random, SampledDeal& d) {
@@ -270,9 +270,10 @@ int16_t StrongPlayer::card(const Observation& o) {
         int fewest = -1;
         for (int draw = 0; draw < kDrawsPerWorld && fewest != 0; ++draw) {
             if (!drawDeal(o, random, d)) break;
-            budget.spend(kDealWork + kContractWork + 2 * o.playCount);
-            int misfits = 0;
-            if (replayForCard(o, d, random, fewest < 0 ? o.playCount : fewest - 1, trial, misfits)) {
+            int misfits = 0, replayed = 0;
+            const bool fits = replayForCard(o, d, random, fewest < 0 ? o.playCount + 2 : fewest - 1, trial, misfits, &replayed);
+            budget.spend(kDealWork + kContractWork + 2 * replayed);
+            if (fits) {
                 std::swap(world.state, trial);
                 fewest = misfits;
             }

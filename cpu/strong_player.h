@@ -25,7 +25,7 @@ namespace tarvello {
 
 struct StrongOptions {
     // About 20 ms a decision (at most about 30) on the machines we play on.
-    static constexpr int kDefaultPlayouts = 3200;
+    static constexpr int kDefaultPlayouts = 3600;
     uint64_t seed = 1;
     int playouts = kDefaultPlayouts;
     double timeLimitMs = 250.0;  // 0: none
