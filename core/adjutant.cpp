@@ -28,14 +28,9 @@ int holderOf(const GameState& s, int card) {
 }
 
 bool removeCard(GameState& s, int seat, int card) {
-    for (int slot = 0; slot < 13; ++slot) {
-        if (s.intTefuda[seat][slot] == card) {
-            s.intTefuda[seat][slot] = kEmpty;
-            if (card != kJoker) --s.intSuitMaisu[seat][card / 13];
-            return true;
-        }
-    }
-    return false;
+    if (!removeFromHand(s, seat, card)) return false;
+    if (card != kJoker) --s.intSuitMaisu[seat][card / 13];
+    return true;
 }
 
 void setBidCaptions(GameState& s, const std::string_view (&captions)[5]) {
@@ -85,6 +80,8 @@ std::string adjutantName(int card, int trump) {
 
 void takeKitty(GameState& s) {
     const int p = s.intNapoleon;
+    // Only a Napoleon takes the kitty.
+    assert(isSeat(p));
     if (!isSeat(p)) return;
     int slot = 10;
     for (int c = 0; c <= 52 && slot <= 12; ++c) {
@@ -166,6 +163,7 @@ void napoleonTakesKitty(GameState& s, GameHost& host) {
 
 void napoleonDiscards(GameState& s, const int16_t* chosen) {
     const int p = s.intNapoleon;
+    assert(isSeat(p));
     const int t = s.intSengenSuit;
     int k = 0;
     if (chosen != nullptr && isSeat(p)) {

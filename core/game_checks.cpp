@@ -1,5 +1,8 @@
 #include "core/game_checks.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "records/npf_file.h"
 
 namespace tarvello {
@@ -89,9 +92,15 @@ std::string checkCardsAccounted(const GameState& s) {
 
 std::vector<std::string> checkFinishedGame(const GameState& s) {
     std::vector<std::string> failures;
-    if (s.intTurn != 10) failures.push_back("the game stopped in trick " + std::to_string(s.intTurn));
     if (s.illegalChoiceCount != 0)
         failures.push_back(std::to_string(s.illegalChoiceCount) + " computer choices were not legal plays");
+    for (std::string& f : checkFinishedTable(s)) failures.push_back(std::move(f));
+    return failures;
+}
+
+std::vector<std::string> checkFinishedTable(const GameState& s) {
+    std::vector<std::string> failures;
+    if (s.intTurn != 10) failures.push_back("the game stopped in trick " + std::to_string(s.intTurn));
     int16_t count[53] = {};
     int stray = 0;
     for (int t = 0; t < 10; ++t)
@@ -116,6 +125,55 @@ std::vector<std::string> checkFinishedGame(const GameState& s) {
     const char* expected = s.intSengenMaisu <= side ? "ナポレオン軍の勝利" : "連合軍の勝利";
     if (s.view.centreMessage != expected) failures.push_back("the result shown is " + s.view.centreMessage);
     return failures;
+}
+
+std::vector<std::string> checkCompleteTrick(const GameState& s) {
+    std::vector<std::string> failures;
+    const int t = s.intTurn;
+    const std::string trick = " in trick " + std::to_string(t);
+    if (s.intPhase != Phase::TrickComplete || s.intBafudaMaisu != 5)
+        failures.push_back(std::to_string(s.intBafudaMaisu) + " cards make a trick" + trick);
+    if (t < 0 || t > 9) {
+        failures.push_back("no trick" + trick);
+        return failures;
+    }
+    for (int seat = 0; seat < 5; ++seat) {
+        const int c = s.intFu[t][seat];
+        if (c < 0 || c > 52) failures.push_back("seat " + std::to_string(seat) + " played no card" + trick);
+        else if (c != s.intBafuda[seat]) failures.push_back("the record of seat " + std::to_string(seat) + " is not its card" + trick);
+    }
+    if (!isSeat(s.intIchiban) || s.intTurnWinner[t] != s.intIchiban) failures.push_back("no winner" + trick);
+    if (std::string account = checkCardsAccounted(s); !account.empty()) failures.push_back(std::move(account));
+    for (int seat = 0; seat < 5; ++seat)
+        if (s.view.maisu[seat] != s.intYakufuda[seat])
+            failures.push_back("seat " + std::to_string(seat) + "'s count label disagrees with its cards" + trick);
+    return failures;
+}
+
+namespace {
+
+// The deal marks fifty cards as dealt; a table laid out by hand marks none.
+bool isDealtGame(const GameState& s) {
+    int dealt = 0;
+    for (int16_t d : s.intHaifu) dealt += d != 0;
+    return dealt == 50;
+}
+
+void requireNoFailures(const std::vector<std::string>& failures, const char* when) {
+    if (failures.empty()) return;
+    std::fprintf(stderr, "tarvello: the game is no longer sound %s:\n", when);
+    for (const std::string& f : failures) std::fprintf(stderr, "  %s\n", f.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+void requireSoundTrick(const GameState& s) {
+    if (isDealtGame(s)) requireNoFailures(checkCompleteTrick(s), "after a trick");
+}
+
+void requireSoundFinishedGame(const GameState& s) {
+    if (isDealtGame(s)) requireNoFailures(checkFinishedTable(s), "at the end of the game");
 }
 
 std::string checkRecordRoundTrip(const GameState& s, const QString& path) {

@@ -19,6 +19,22 @@ std::string checkCardsAccounted(const GameState& s);
 // After the last trick: the above, no computer choice replaced, the counts
 // shown agree with the cards won, and the result with the contract.
 std::vector<std::string> checkFinishedGame(const GameState& s);
+// The same but for the computer's choices: a choice the engine replaced by
+// a legal card leaves the game itself sound.
+std::vector<std::string> checkFinishedTable(const GameState& s);
+
+// Just after a trick is complete (TurnSyohai): five cards on the table, each
+// seat's one card recorded as the trick's row, every card accounted for as
+// above, the count labels agreeing with the cards won, and a winner. Empty
+// when all holds.
+std::vector<std::string> checkCompleteTrick(const GameState& s);
+
+// The checking build (cmake -DTARVELLO_CHECK_EVERY_TRICK=ON, which
+// scripts/sanitize.sh uses) runs these after every trick and at the end of
+// every game, and stops the program with what failed. A state that is no
+// dealt game (a test's table of a few cards) is left alone.
+void requireSoundTrick(const GameState& s);
+void requireSoundFinishedGame(const GameState& s);
 
 // The finished game's record saved to `path` (or, with an empty path, only
 // formatted in memory), read back and compared, and formatted again to the

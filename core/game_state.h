@@ -86,47 +86,8 @@ inline constexpr int kNoTrumpBid = 14;    // 0: no-trump may be bid
 inline constexpr int kTimeLimit = 15;     // time-limit gauge, wound up at every tick
 }  // namespace rule
 
-// What the last rating of the trick by a computer player (cpu/ichiban.cpp)
-// was worked out from, and everything it wrote. The winning-card indicator
-// rates the table just after a card is played, and the next computer seat
-// rates the very same table again before it chooses; with the same inputs
-// and the power table untouched since (no cardPower() access in between),
-// the rating is copied back instead of worked out again. Not part of the
-// game: nothing else reads it.
-struct TrickRatingMemo {
-    bool valid = false;
-    // Everything the rating reads besides the power table.
-    int16_t bafuda[5] = {};
-    int16_t table[5] = {};
-    int16_t lead = 0;
-    int16_t trump = 0;
-    int16_t turn = 0;
-    int16_t rule1 = 0;
-    bool netPlay = false;
-    int16_t netSameSuit = 0;  // bSameSuit, read only in a network game
-    // GameState::powerWrites just after the rating: equal only while
-    // nobody has had a chance to write the power table since.
-    uint64_t powerWrites = 0;
-    // What it left behind besides the power table.
-    int16_t bafudaPower[6] = {};
-    int16_t sameSuit = 0;
-    int16_t winner = 0;
-};
-
-// One seat's hand as the card scans of core/hand.h last read it: the
-// thirteen slots exactly as they were and what they came to. A computer
-// seat's hand is read three times for every card it plays (its choice, the
-// legality check, the re-sort); the memo holds while the slots still equal
-// its copy, which a 26-byte compare tells, so a hand written anywhere else
-// (a deal, the kitty, a record loaded, a test) simply fails the compare.
-// Not part of the game: nothing else reads it.
-struct HandMemo {
-    bool valid = false;
-    int16_t tefuda[13] = {};  // a copy of the seat's intTefuda row
-    uint64_t bits = 0;  // card c at bit c, 0..52
-    int16_t count = 0;  // slots holding a card 0..52
-    bool distinct = true;  // no card twice: as many bits as cards
-};
+// Codes the power table (GameState::cardPower) has an entry for, -26..78.
+constexpr bool powerTableHolds(int code) { return code >= -26 && code <= 78; }
 
 struct GameState {
     // Hands in deal order, seats 0..5 (row 5 always empty), slots 0..12; the
@@ -162,9 +123,8 @@ struct GameState {
     // (plus the Napoleon's discarded ones during the first trick).
     int16_t intYakufuda[6] = {};
     // Power of each card code in the trick being judged, indexed -26..78 so
-    // the no-trump bower codes (74, -17) land harmlessly. Use cardPower():
-    // it counts every chance to write the table in powerWrites, and the
-    // trick-rating memo trusts that count. Never write the store directly.
+    // the no-trump bower codes (74, -17) land harmlessly. Read and written
+    // through cardPower(), which takes the card code.
     int16_t intCardPowerStore[105] = {};
     int16_t bSameSuit = 0;         // all five cards of the trick follow the lead
     Phase intPhase = Phase::Bidding;
@@ -220,11 +180,6 @@ struct GameState {
     int illegalChoiceCount = 0;
     // What the winning-card indicator was last worked out for.
     int indicatorKey = -1;
-    TrickRatingMemo trickMemo;
-    uint64_t powerWrites = 0;  // see cardPower()
-    // Filled by reads of a const state (handBits), hence mutable; a state
-    // is only ever used by one thread at a time.
-    mutable HandMemo handMemo[6];
 
     UniformSource random;
     TableView view;
@@ -234,13 +189,7 @@ struct GameState {
     // Not owned: whoever sets them keeps them alive for the game.
     SeatPlayer* seatPlayers[5] = {};
 
-    // Every non-const access counts as a write, reads through a non-const
-    // state too: a needless count only costs the memo a hit, a missed one
-    // would let it copy back a stale rating. 64 bits never wrap.
-    int16_t& cardPower(int code) {
-        ++powerWrites;
-        return intCardPowerStore[code + 26];
-    }
+    int16_t& cardPower(int code) { return intCardPowerStore[code + 26]; }
     int16_t cardPower(int code) const { return intCardPowerStore[code + 26]; }
 };
 

@@ -10,14 +10,11 @@
 // of the trick are known. Under no-trump the trump row and its bowers land
 // on codes no card has (65..77, 74 and -17): the table has room for them.
 #include <cstring>
-#include <utility>
 
+#include "core/fast_paths.h"
 #include "core/game_state.h"
 
 namespace tarvello {
-
-// Codes the power table has an entry for, -26..78.
-constexpr bool powerTableHolds(int code) { return code >= -26 && code <= 78; }
 
 namespace power_detail {
 
@@ -121,29 +118,12 @@ inline void applyYoromeki(GameState& s, bool mighty, bool heartQueen, bool diamo
 // Every seat's place counts.
 inline constexpr unsigned kAllPlaces = 0x1F;
 
-// The power of the card at `seat`'s place, read without counting as a
-// write (see cardPower()); 0 for a place outside `places` (a bit per seat)
-// and for a code the table has no entry for.
-inline int powerAt(const GameState& s, int seat, unsigned places = kAllPlaces) {
-    const int c = s.intBafuda[seat];
-    if (!(places >> seat & 1u) || !powerTableHolds(c)) return 0;
-    return std::as_const(s).cardPower(c);
-}
-
 // The seat whose card is strongest among `count` places taken in playing
 // order from `first`; on equal power the earlier place keeps the lead.
 inline int strongestSeat(const GameState& s, int first, int count, unsigned places = kAllPlaces) {
-    int winner = first;
-    int best = -1;
-    for (int k = 0; k < count; ++k) {
-        const int seat = (first + k) % 5;
-        const int p = powerAt(s, seat, places);
-        if (p > best) {
-            winner = seat;
-            best = p;
-        }
-    }
-    return winner;
+    int16_t power[5];
+    scans::placePowers(s, places, power);
+    return scans::strongestPlace(power, first, count);
 }
 
 }  // namespace tarvello

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "core/display.h"
+#include "core/game_checks.h"
 
 namespace tarvello {
 
@@ -41,6 +42,8 @@ void trickStatistics(GameState& s, int w) {
 }
 
 void collectTrick(GameState& s, GameHost& host) {
+    // The complete trick has its winner.
+    assert(isSeat(s.intIchiban));
     Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
     const int w = s.intIchiban;
     const int pot = s.intYakufuda[5];
@@ -90,6 +93,9 @@ void endOfGame(GameState& s, GameHost& host) {
             if (labelIs(s, seat, "連")) ++s.intHyoka[seat][hyoka::kAlliedWins];
         host.Sound(s.intYakusyoku[humanSeated ? human : 5] % 3 != 0 ? sound::kLoseMusic : sound::kWinMusic, 1);
     }
+#if TARVELLO_CHECK_EVERY_TRICK
+    requireSoundFinishedGame(s);
+#endif
     host.gameFinished();
 }
 

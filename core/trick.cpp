@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "core/display.h"
+#include "core/game_checks.h"
 #include "core/hand.h"
 #include "core/lines.h"
 #include "core/power_table.h"
@@ -56,14 +57,11 @@ int16_t ImaIchiban(GameState& s) {
     const int leader = s.intDaifudaPlayer;
     if (n == 1) {
         // With only the lead down, a trump lead is still just the lead suit:
-        // the trumps count from the second card on.
+        // the trumps count from the second card on. (Any other lead suit
+        // reads 1..13 already.)
         const int d = s.intDaifudaSuit;
         const int t = s.intSengenSuit;
-        // In a laid-out table the lead row already reads 1..13 unless the
-        // lead is the trump (the bowers and the Mighty keep their powers
-        // either way), so only a trump lead has anything to lower.
-        const bool leadRowPlain = usualPowerPair(d, t) && d != t;
-        if (d >= 0 && d <= 3 && !leadRowPlain) {
+        if (d >= 0 && d <= 3 && d == t) {
             for (int r = 0; r <= 12; ++r) {
                 const int c = d * 13 + r;
                 if (c != rightBower(t) && c != leftBower(t) && c != kMighty) s.cardPower(c) = static_cast<int16_t>(r + 1);
@@ -86,7 +84,7 @@ bool isLegalPlay(const GameState& s, int seat, int card) {
     const int led = s.intBafuda[s.intDaifudaPlayer];
     if (led == jokerRequestCard(s) && (hand >> kJoker & 1)) return card == kJoker;
     if (!holdsSuit(hand, s.intDaifudaSuit)) return true;
-    return (card == kJoker) | (card / 13 == s.intDaifudaSuit);
+    return card == kJoker || card / 13 == s.intDaifudaSuit;
 }
 
 void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
@@ -103,7 +101,9 @@ void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
             s.intDaifudaPlayer = static_cast<int16_t>(seat);
             s.intDaifudaSuit = static_cast<int16_t>(card / 13);
         }
-        removeFromHand(s, seat, card);
+        // The computer's choice was checked against the hand before it came here.
+        [[maybe_unused]] const bool held = removeFromHand(s, seat, card);
+        assert(held);
     }
     if (card != kJoker) --s.intSuitMaisu[seat][card / 13];
     if (isFaceCard(static_cast<Card>(card))) ++s.intYakufuda[5];
@@ -171,6 +171,8 @@ void CompleteTrickPowers(GameState& s) {
 }
 
 void TurnSyohai(GameState& s, GameHost& host) {
+    // Every seat has played its card to the trick.
+    assert(s.intBafudaMaisu == 5);
     s.intPhase = Phase::TrickComplete;
     Cardhyoji(s, s.intPlayerSeat == kNoSeat ? s.intJunban : s.intPlayerSeat);
     CompleteTrickPowers(s);
@@ -193,12 +195,15 @@ void TurnSyohai(GameState& s, GameHost& host) {
         s.trickLeadSuit[s.intTurn] = s.intDaifudaSuit;
     }
     s.timer1Enabled = true;
+#if TARVELLO_CHECK_EVERY_TRICK
+    requireSoundTrick(s);
+#endif
 }
 
 namespace {
 
-// A table rather than a switch: the indicator asks after every card. The
-// texts keep their lengths, so a caption is copied without measuring it.
+// What each power stands for, as the winning-card indicator and the centre
+// message name it.
 constexpr std::string_view kPowerText[35] = {
     "??????",          "台札スート最高位", "台札スート最高位", "台札スート最高位", "台札スート最高位",
     "台札スート最高位", "台札スート最高位", "台札スート最高位", "台札スート最高位", "台札スート最高位",

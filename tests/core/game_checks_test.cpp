@@ -25,6 +25,15 @@ GameState midGame() {
     return s;
 }
 
+// The same game just after its fourth trick is complete, before the cards
+// are collected.
+GameState trickJustComplete() {
+    GameState s = midGame();
+    QuietHost host;
+    for (int tick = 0; tick < 2000 && s.intPhase != Phase::TrickComplete; ++tick) onTimer1(s, host);
+    return s;
+}
+
 int16_t& someHandSlot(GameState& s) {
     for (auto& slot : s.intTefuda[0])
         if (slot != kEmpty) return slot;
@@ -52,6 +61,35 @@ TEST(GameChecks, CardsAccountedCatchesEveryFault) {
         GameState s = sound;
         f.spoil(s);
         EXPECT_NE(checkCardsAccounted(s).find(f.says), std::string::npos) << f.name << ": " << checkCardsAccounted(s);
+    }
+}
+
+TEST(GameChecks, CompleteTrickCatchesEveryFault) {
+    const GameState sound = trickJustComplete();
+    ASSERT_EQ(sound.intPhase, Phase::TrickComplete);
+    ASSERT_EQ(sound.intTurn, 3);
+    EXPECT_TRUE(checkCompleteTrick(sound).empty()) << ::testing::PrintToString(checkCompleteTrick(sound));
+    const Fault faults[] = {
+        {"a card short", [](GameState& s) { s.intBafudaMaisu = 4; }, "4 cards make a trick in trick 3"},
+        {"a seat that played nothing",
+         [](GameState& s) { s.intFu[3][2] = kEmpty; }, "seat 2 played no card in trick 3"},
+        {"a record that is not the card played",
+         [](GameState& s) { s.intFu[3][1] = s.intFu[3][0]; }, "the record of seat 1 is not its card"},
+        {"a seat that played two cards",
+         [](GameState& s) {
+             s.intFu[3][1] = s.intFu[3][0];
+             s.intBafuda[1] = s.intBafuda[0];
+         },
+         " is accounted for "},
+        {"a card kept in the hand as well", [](GameState& s) { someHandSlot(s) = s.intBafuda[4]; }, " is accounted for "},
+        {"no winner", [](GameState& s) { s.intIchiban = 5; }, "no winner in trick 3"},
+        {"a count label behind", [](GameState& s) { ++s.intYakufuda[3]; }, "seat 3's count label disagrees"},
+    };
+    for (const Fault& f : faults) {
+        GameState s = sound;
+        f.spoil(s);
+        const std::string said = ::testing::PrintToString(checkCompleteTrick(s));
+        EXPECT_NE(said.find(f.says), std::string::npos) << f.name << ": " << said;
     }
 }
 
