@@ -65,6 +65,16 @@ double percentile(std::vector<double> times, int p) {
     return times[std::min(times.size() - 1, times.size() * static_cast<size_t>(p) / 100)];
 }
 
+// One decision of the player, thrown away.
+void decide(StrongPlayer& player, const Observation& o) {
+    switch (o.decision) {
+    case Decision::Bid: benchmark::DoNotOptimize(player.bid(o)); break;
+    case Decision::AdjutantCard: benchmark::DoNotOptimize(player.adjutantCard(o)); break;
+    case Decision::Discards: benchmark::DoNotOptimize(player.discards(o)); break;
+    case Decision::Card: benchmark::DoNotOptimize(player.card(o)); break;
+    }
+}
+
 void BM_StrongDecision(benchmark::State& state) {
     const std::vector<Observation> asked = positions(20);
     StrongPlayer player;
@@ -75,16 +85,24 @@ void BM_StrongDecision(benchmark::State& state) {
         const Observation& o = asked[next++ % asked.size()];
         const double start = threadMs();
         const auto wallStart = std::chrono::steady_clock::now();
-        switch (o.decision) {
-        case Decision::Bid: benchmark::DoNotOptimize(player.bid(o)); break;
-        case Decision::AdjutantCard: benchmark::DoNotOptimize(player.adjutantCard(o)); break;
-        case Decision::Discards: benchmark::DoNotOptimize(player.discards(o)); break;
-        case Decision::Card: benchmark::DoNotOptimize(player.card(o)); break;
-        }
+        decide(player, o);
         ms.push_back(threadMs() - start);
         wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
         double& worst = slowest[static_cast<int>(o.decision)];
         worst = std::max(worst, ms.back());
+    }
+    // Two more passes over the same decisions (each decides the same every
+    // time), and each one's fastest of the three: what other programs on a
+    // shared machine cost a decision (a busy neighbour on the same core
+    // slows a thread's own processor time too) comes and goes over seconds,
+    // and seldom hits all three.
+    std::vector<double> fastestMs = ms;
+    for (int pass = 1; pass < 3; ++pass) {
+        for (size_t k = 0; k < fastestMs.size(); ++k) {
+            const double start = threadMs();
+            decide(player, asked[k % asked.size()]);
+            fastestMs[k] = std::min(fastestMs[k], threadMs() - start);
+        }
     }
     if (!ms.empty()) {
         state.counters["median_ms"] = percentile(ms, 50);
@@ -92,6 +110,9 @@ void BM_StrongDecision(benchmark::State& state) {
         state.counters["max_ms"] = percentile(ms, 100);
         state.counters["wall_median_ms"] = percentile(wallMs, 50);
         state.counters["wall_p99_ms"] = percentile(wallMs, 99);
+        state.counters["fastest_of_3_median_ms"] = percentile(fastestMs, 50);
+        state.counters["fastest_of_3_p99_ms"] = percentile(fastestMs, 99);
+        state.counters["fastest_of_3_max_ms"] = percentile(fastestMs, 100);
     }
     state.counters["max_bid_ms"] = slowest[0];
     state.counters["max_adjutant_ms"] = slowest[1];
