@@ -186,12 +186,14 @@ inline void placePowers(const GameState& s, unsigned places, int16_t* power) {
     }
 }
 
+// Always five rounds, so that how many places count is no jump either; a
+// place past `count` reads as no card at all.
 inline int strongestPlace(const int16_t* power, int first, int count) {
     int winner = first;
     int best = -1;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < 5; ++k) {
         const int seat = (first + k) % 5;
-        const int p = power[seat];
+        const int p = k < count ? power[seat] : -1;
         winner = p > best ? seat : winner;
         best = p > best ? p : best;
     }

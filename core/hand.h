@@ -44,4 +44,19 @@ inline void sortSeat(GameState& s, int seat, int topSlot = 12) {
     scans::sortRow(s.intTefuda[seat], s.intSortTefuda[seat], topSlot);
 }
 
+// Takes a card the seat has just played out of its sorted row: the cards
+// below it move up one slot and the lowest slot empties, which leaves the
+// row as sortSeat would make it from the hand without that card. A row that
+// does not hold the card is sorted again from the hand.
+inline void removeFromSortedRow(GameState& s, int seat, int card) {
+    int16_t* row = s.intSortTefuda[seat];
+    int slot = firstSlotOf(s.intSortTefuda[seat], card);
+    if (slot < 0) {
+        sortSeat(s, seat);
+        return;
+    }
+    for (; slot > 0; --slot) row[slot] = row[slot - 1];
+    row[0] = kEmpty;
+}
+
 }  // namespace tarvello

@@ -110,7 +110,7 @@ void BafudaHyoji(GameState& s, GameHost& host, int seat, int card) {
     s.view.seat[seat].table = static_cast<int16_t>(card);
     s.intBafuda[seat] = static_cast<int16_t>(card);
     Comment(s, seat, card);
-    sortSeat(s, seat);
+    removeFromSortedRow(s, seat, card);
     Cardhyoji(s, s.intPlayerSeat == kNoSeat ? seat : s.intPlayerSeat);
     const bool adjutantCard = card == s.intFukukanCard && s.bFukukanHakkaku == 0;
     if (adjutantCard) reveal(s, seat, human);

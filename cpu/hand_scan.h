@@ -17,9 +17,8 @@ inline constexpr int16_t kNone = kEmpty;
 
 using CardSet = uint64_t;
 
-// No bit for anything outside 0..52 (an empty slot is 80); worked out
-// without a jump, as the scans meet empty slots at no fixed place.
-constexpr CardSet cardBit(int c) { return CardSet{static_cast<unsigned>(c) <= unsigned{kJoker}} << (c & 63); }
+// The bit of a card 0..52; none for anything else (an empty slot is 80).
+constexpr CardSet cardBit(int c) { return c >= 0 && c <= kJoker ? CardSet{1} << c : 0; }
 
 // The thirteen codes of a suit. By the code formulas the Joker is of suit 4.
 constexpr CardSet suitSet(int suit) {
