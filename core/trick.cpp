@@ -14,8 +14,8 @@ namespace tarvello {
 namespace {
 
 // A suit here is one of the four (the Joker, code 52, belongs to none).
-bool holdsSuit(uint64_t hand, int suit) {
-    return suit >= 0 && suit <= 3 && (hand >> (13 * suit) & 0x1FFF) != 0;
+bool holdsSuit(const GameState& s, int seat, int suit) {
+    return suit >= 0 && suit <= 3 && s.intSuitMaisu[seat][suit] > 0;
 }
 
 // The adjutant card has just been played by p: the table learns the sides.
@@ -78,12 +78,11 @@ int16_t ImaIchiban(GameState& s) {
 
 bool isLegalPlay(const GameState& s, int seat, int card) {
     if (!isSeat(seat) || card < 0 || card > 52) return false;
-    const uint64_t hand = handBits(s, seat);
-    if (!(hand >> card & 1)) return false;
+    if (!holds(s, seat, card)) return false;
     if (s.intBafudaMaisu == 0) return true;
     const int led = s.intBafuda[s.intDaifudaPlayer];
-    if (led == jokerRequestCard(s) && (hand >> kJoker & 1)) return card == kJoker;
-    if (!holdsSuit(hand, s.intDaifudaSuit)) return true;
+    if (led == jokerRequestCard(s) && holds(s, seat, kJoker)) return card == kJoker;
+    if (!holdsSuit(s, seat, s.intDaifudaSuit)) return true;
     return card == kJoker || card / 13 == s.intDaifudaSuit;
 }
 
