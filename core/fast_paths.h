@@ -8,8 +8,8 @@
 // winning and whether a drawn card was dealt before change with every card,
 // so the processor guesses such jumps wrong about as often as right.
 //
-// What they buy: BM_WholeGame plays about twice as many games a second with
-// the fast forms as with the plain ones (88k against 45k, median of five,
+// What they buy: BM_WholeGame plays about 75% more games a second with the
+// fast forms than with the plain ones (104k against 60k, medians of five,
 // `taskset -c 1 build/tarvello_bench --benchmark_filter=Whole
 // --benchmark_repetitions=5`, the two builds run one after the other).
 //
