@@ -30,9 +30,11 @@ std::vector<std::string> checkFinishedTable(const GameState& s);
 std::vector<std::string> checkCompleteTrick(const GameState& s);
 
 // The checking build (cmake -DTARVELLO_CHECK_EVERY_TRICK=ON, which
-// scripts/sanitize.sh uses) runs these after every trick and at the end of
-// every game, and stops the program with what failed. A state that is no
-// dealt game (a test's table of a few cards) is left alone.
+// scripts/sanitize.sh uses) runs these at the end of every game event (tick,
+// click) that completed a trick or ended the game, and stops the program
+// with what failed. A state that is no dealt game (a test's table of a few
+// cards) is left alone, and so are the step functions called one by one
+// (the strong player's search replays guessed deals through them).
 void requireSoundTrick(const GameState& s);
 void requireSoundFinishedGame(const GameState& s);
 

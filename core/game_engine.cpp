@@ -4,6 +4,7 @@
 #include "core/bidding.h"
 #include "core/deal.h"
 #include "core/display.h"
+#include "core/game_checks.h"
 #include "core/human_play.h"
 #include "core/scoring.h"
 #include "core/series.h"
@@ -25,7 +26,14 @@ class BusyStep {
 public:
     explicit BusyStep(GameState& s) : s_(s), entered_(!s.actionBusy) { s_.actionBusy = true; }
     ~BusyStep() {
-        if (entered_) s_.actionBusy = false;
+        if (!entered_) return;
+        s_.actionBusy = false;
+#if TARVELLO_CHECK_EVERY_TRICK
+        // The checking build looks at the game after every step that
+        // completed a trick or ended the game.
+        if (s_.intPhase == Phase::TrickComplete) requireSoundTrick(s_);
+        else if (s_.intTurn == 10) requireSoundFinishedGame(s_);
+#endif
     }
     bool entered() const { return entered_; }
     BusyStep(const BusyStep&) = delete;

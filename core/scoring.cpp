@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "core/display.h"
-#include "core/game_checks.h"
 
 namespace tarvello {
 
@@ -93,9 +92,6 @@ void endOfGame(GameState& s, GameHost& host) {
             if (labelIs(s, seat, "連")) ++s.intHyoka[seat][hyoka::kAlliedWins];
         host.Sound(s.intYakusyoku[humanSeated ? human : 5] % 3 != 0 ? sound::kLoseMusic : sound::kWinMusic, 1);
     }
-#if TARVELLO_CHECK_EVERY_TRICK
-    requireSoundFinishedGame(s);
-#endif
     host.gameFinished();
 }
 

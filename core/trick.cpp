@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "core/display.h"
-#include "core/game_checks.h"
 #include "core/hand.h"
 #include "core/lines.h"
 #include "core/power_table.h"
@@ -194,9 +193,6 @@ void TurnSyohai(GameState& s, GameHost& host) {
         s.trickLeadSuit[s.intTurn] = s.intDaifudaSuit;
     }
     s.timer1Enabled = true;
-#if TARVELLO_CHECK_EVERY_TRICK
-    requireSoundTrick(s);
-#endif
 }
 
 namespace {
