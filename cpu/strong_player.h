@@ -28,7 +28,12 @@ struct StrongOptions {
     static constexpr int kDefaultPlayouts = 3600;
     uint64_t seed = 1;
     int playouts = kDefaultPlayouts;
-    double timeLimitMs = 250.0;  // 0: none
+    // The work above takes about 30 ms at most on a quiet machine; the cap
+    // keeps a decision within about 45 ms when the machine is busy with
+    // something else. The game seeds each player at random anyway; the
+    // simulator and the tests play without the cap (0: none), so their games
+    // depend on the seed alone.
+    double timeLimitMs = 45.0;
     // The chance of making a contract, in the simulation, the player needs
     // before it bids.
     double bidConfidence = 0.40;
