@@ -1,7 +1,7 @@
 #pragma once
-// Every window the program can open, registered with the running program;
-// the ones missing here (the network game) open as a placeholder that leads
-// back to the menu.
+// Every window the program can open, registered with the running program
+// (and with the screenshot tool and the memory soak, which open the same
+// windows).
 namespace tarvello {
 namespace ui {
 class App;

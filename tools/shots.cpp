@@ -25,23 +25,13 @@
 #include <string>
 #include <vector>
 
+#include "app/windows.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "core/text_file.h"
-#include "records/chooser_window.h"
 #include "records/npf_file.h"
-#include "records/npf_txt_window.h"
-#include "records/record_input_window.h"
-#include "records/record_window.h"
-#include "records/replay_window.h"
 #include "records/text_form.h"
-#include "records/txt_nph_window.h"
 #include "settings/config_file.h"
-#include "settings/config_window.h"
-#include "settings/menu_window.h"
-#include "settings/overall_results_window.h"
-#include "settings/rule_window.h"
-#include "settings/series_results_window.h"
 #include "tarvello_version.h"
 #include "tests/records/record_fixtures.h"
 #include "tests/support/dealt_hands.h"
@@ -189,9 +179,7 @@ void settingsWindows(Shots& shots) {
     GameState state;
     SilentSound sound;
     ui::App app(state, sound);
-    app.registerWindow(WindowId::Menu, makeMenuWindow);
-    app.registerWindow(WindowId::Config, makeConfigWindow);
-    app.registerWindow(WindowId::Rule, makeRuleWindow);
+    registerWindows(app);
     LoadConfigForGame(state, dataPath(kConfigFileName));  // no file: the defaults
     state.intRule[rule::kJokerRequest] = 1;                                  // the longest value of the rule rows
     shots.save(app.open(WindowId::Menu), "menu");
@@ -204,12 +192,7 @@ void recordTools(Shots& shots) {
     GameState state;
     SilentSound sound;
     ui::App app(state, sound);
-    app.registerWindow(WindowId::RecordChooser, makeRecordChooserWindow);
-    app.registerWindow(WindowId::Replay, makeReplayWindow);
-    app.registerWindow(WindowId::RecordWindow, makeRecordWindow);
-    app.registerWindow(WindowId::RecordToText, makeRecordToTextWindow);
-    app.registerWindow(WindowId::RecordInput, makeRecordInputWindow);
-    app.registerWindow(WindowId::TextToRecord, makeTextToRecordWindow);
+    registerWindows(app);
     const NpfRecord heart = fixtures::heartGame();
     FuSave(heart, dataPath(QStringLiteral("21_07.npf")));
     FuSave(fixtures::noTrumpSolo(), dataPath(QStringLiteral("solo.npf")));
@@ -257,9 +240,7 @@ void recordTools(Shots& shots) {
 class Table {
 public:
     Table(const Hands& hands, int seat, bool bids) : app_(s, sound_), bids_(bids) {
-        app_.registerWindow(WindowId::RecordWindow, makeRecordWindow);
-        app_.registerWindow(WindowId::SeriesResults, makeSeriesResultsWindow);
-        app_.registerWindow(WindowId::OverallResults, makeOverallResultsWindow);
+        registerWindows(app_);
         LoadConfigForGame(s, dataPath(kConfigFileName));
         s.strTimeText = "12:34:56";
         s.strConfig[0] = "ぺのり";
