@@ -160,20 +160,6 @@ void centreOn(QWidget* dialog, const QWidget* over) {
     dialog->move(centre.x() - dialog->width() / 2, centre.y() - dialog->height() / 2);
 }
 
-// The bid and adjutant dialogs open where the hand stays in sight: the
-// player decides by it.
-void openClearOfHand(QWidget* dialog, const QWidget* window, const QRect& hand, int cornersBottom) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect outer = window->frameGeometry();
-    // The dialog's frame is not known before it is shown: take the window's.
-    const QSize frame(outer.width() - window->width(), outer.height() - window->height());
-    const std::optional<QPoint> at =
-        screen ? ui::placeClearOfHand(screen->availableGeometry(), outer, dialog->size() + frame, hand, cornersBottom)
-               : std::nullopt;
-    if (at) dialog->move(*at);
-    else centreOn(dialog, window);
-}
-
 const char* kKeyCaptions[13] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "^", "\\"};
 
 }  // namespace
@@ -583,21 +569,26 @@ void NetWindow::showMarker(int seat) {
 }
 
 QPoint NetWindow::tableSpot(int seat) const { return intZahyo_[seat]; }
-QRect NetWindow::handOnScreen() const {
-    const QRect keys = tTefuda_.front()->geometry();
-    const QRect last = iTefuda_.back()->geometry();
-    const QWidget* table = iTefuda_.front()->parentWidget();
-    return QRect(table->mapToGlobal(keys.topLeft()), table->mapToGlobal(last.bottomRight()));
-}
-
-int NetWindow::handCornersBottom() const {
-    const QRect card = iTefuda_.back()->geometry();
-    return iTefuda_.back()->parentWidget()->mapToGlobal(QPoint(0, card.top() + card.height() * 2 / 5)).y();
-}
-
 QPoint NetWindow::handSpot(int slot) const { return intZahyo_[5 + slot]; }
 QPoint NetWindow::kittySpot(int k) const { return intZahyo_[18 + k]; }
 QPoint NetWindow::seatSpot(int seat) const { return intZahyo_[21 + seat]; }
+
+void NetWindow::placeClearOfHand(QWidget* dialog) const {
+    const QWidget* table = iTefuda_.front()->parentWidget();
+    const QRect keys = tTefuda_.front()->geometry();
+    const QRect last = iTefuda_.back()->geometry();
+    const QRect hand(table->mapToGlobal(keys.topLeft()), table->mapToGlobal(last.bottomRight()));
+    const int cornersBottom = table->mapToGlobal(QPoint(0, last.top() + last.height() * 2 / 5)).y();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect outer = frameGeometry();
+    // The dialog's frame is not known before it is shown: take the window's.
+    const QSize frame(outer.width() - width(), outer.height() - height());
+    const std::optional<QPoint> at =
+        screen ? ui::placeClearOfHand(screen->availableGeometry(), outer, dialog->size() + frame, hand, cornersBottom)
+               : std::nullopt;
+    if (at) dialog->move(*at);
+    else centreOn(dialog, this);
+}
 
 double NetWindow::animationSpeed() const { return speed_ >= 0 ? speed_ : adapter_->session().scheduler().pace(); }
 
@@ -823,7 +814,7 @@ void NetWindow::openBidDialog(bool suitOnly) {
     }, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     suitDialog_ = d;
-    openClearOfHand(d, this, handOnScreen(), handCornersBottom());
+    placeClearOfHand(d);
     d->show();
 }
 
@@ -838,7 +829,7 @@ void NetWindow::openAdjutantDialog() {
     }, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     adjutantDialog_ = d;
-    openClearOfHand(d, this, handOnScreen(), handCornersBottom());
+    placeClearOfHand(d);
     d->show();
 }
 

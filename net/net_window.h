@@ -78,10 +78,9 @@ private:
     // Where a card picture sits when it is at a place of the table.
     QPoint tableSpot(int seat) const;
     QPoint handSpot(int slot) const;
-    // The hand and its keys, in screen coordinates.
-    QRect handOnScreen() const;
-    // How far down the screen the hand's cards show their rank and suit.
-    int handCornersBottom() const;
+    // Moves a bid or adjutant dialog to where the hand stays in sight, for
+    // the player decides by it (see ui::placeClearOfHand).
+    void placeClearOfHand(QWidget* dialog) const;
     QPoint kittySpot(int k) const;
     QPoint seatSpot(int seat) const;
     QPoint offTable() const { return offTable_; }
