@@ -344,8 +344,9 @@ BidChoice StrongPlayer::bid(const Observation& o) {
     // The lowest bid it could make now in each trump.
     struct Contract { int trump; int count; };
     std::vector<Contract> open;
-    for (int t : {0, 1, 2, 3, 5}) {
-        if (t == kNoTrump && o.rules[14] != 0) continue;
+    const int trumps[] = {kClub, kDiamond, kHeart, kSpade, kNoTrump};
+    for (int t : trumps) {
+        if (t == kNoTrump && o.rules[rule::kNoTrumpBid] != 0) continue;
         const int count = isHigherBid(o.bidCount, t, o.bidCount, o.bidSuit) ? o.bidCount : o.bidCount + 1;
         if (count <= 20) open.push_back({t, count});
     }
