@@ -10,7 +10,7 @@ namespace tarvello::net {
 
 namespace {
 
-// A led Joker travels as 52 + the suit it calls; on the table it is the Joker.
+// The code of a led Joker calling a suit (see cardOnTable).
 bool isCallingJoker(int card) { return card >= kJoker && card <= kJoker + 3; }
 
 // The adjutant card has been played by `seat`: the labels learn the sides.
@@ -131,7 +131,7 @@ PlayResult arrayBafudaHyoji(TableGame& n, int trick, int seat, int card) {
         g.intDaifudaPlayer = static_cast<int16_t>(seat);
         g.view.leadSuitMark = g.intDaifudaSuit;
     }
-    if (card > kJoker) card = kJoker;
+    card = cardOnTable(card);
     g.intBafuda[seat] = static_cast<int16_t>(card);
     g.view.seat[seat].table = static_cast<int16_t>(card);
     removeFromHand(g, seat, card);

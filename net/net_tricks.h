@@ -56,6 +56,10 @@ struct PlayResult {
     std::optional<TrickResult> trick;  // the fifth card resolved the trick
     std::optional<GameResult> game;    // and it was the tenth
 };
+// A led Joker travels as 52 + the suit it calls (53..56 on the wire and in
+// the record); on the table and in the hand it is the Joker.
+inline int16_t cardOnTable(int code) { return static_cast<int16_t>(code > kJoker ? kJoker : code); }
+
 // A recorded card put on the table for seat (every machine, every seat):
 // hands, lead suit, reveal, suit counts; after the fifth card the trick is
 // resolved and, after the tenth trick, the game decided.

@@ -57,8 +57,7 @@ CardBefore cardBefore(const TableGame& n, int seat, int card) {
     CardBefore b;
     for (int s = 0; s < 5; ++s) b.table[s] = n.g.view.seat[s].table;
     if (seat != n.g.intPlayerSeat) return b;
-    // A led Joker travels with the suit it calls; in the hand it is the Joker.
-    const int16_t c = static_cast<int16_t>(card > kJoker ? kJoker : card);
+    const int16_t c = cardOnTable(card);
     for (int slot = 0; slot < 13; ++slot)
         if (n.g.view.hand[slot] == c) b.slot = static_cast<int16_t>(slot);
     return b;
@@ -66,7 +65,7 @@ CardBefore cardBefore(const TableGame& n, int seat, int card) {
 
 TableShow cardShow(const TableGame& n, int seat, int card, const CardBefore& before, const PlayResult& r, int trick) {
     TableShow s = tableShow(n, TableShow::Kind::Card, seat);
-    s.card = static_cast<int16_t>(card > kJoker ? kJoker : card);
+    s.card = cardOnTable(card);
     s.table = before.table;
     if (isSeat(seat)) s.table[seat] = s.card;
     s.slot = before.slot;
