@@ -71,13 +71,6 @@ private:
     int saved_ = 0;
 };
 
-// No box is shown; every question is answered Yes.
-class QuietBoxes : public ui::MessageBoxes {
-public:
-    void inform(QWidget*, const QString&) override {}
-    bool ask(QWidget*, const QString&) override { return true; }
-};
-
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -418,7 +411,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarvello-shots: no working folder\n");
         return 1;
     }
-    QuietBoxes boxes;
+    ui::QuietMessageBoxes boxes;
     ui::setMessageBoxes(&boxes);
     Shots shots(out);
     pictureSheet(shots);

@@ -17,6 +17,14 @@ public:
     virtual bool ask(QWidget* parent, const QString& text);
 };
 
+// Boxes that show nothing and answer Yes to every question, for the tools
+// that drive the windows unattended.
+class QuietMessageBoxes final : public MessageBoxes {
+public:
+    void inform(QWidget*, const QString&) override {}
+    bool ask(QWidget*, const QString&) override { return true; }
+};
+
 MessageBoxes& messageBoxes();
 // Installs another implementation (tests); nullptr restores the real boxes.
 void setMessageBoxes(MessageBoxes* boxes);

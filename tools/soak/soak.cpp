@@ -36,13 +36,6 @@ namespace {
 
 using tarvello::ui::WindowId;
 
-// Boxes answered at once: OK, and Yes to every question.
-class QuietBoxes : public tarvello::ui::MessageBoxes {
-public:
-    void inform(QWidget*, const QString&) override {}
-    bool ask(QWidget*, const QString&) override { return true; }
-};
-
 double residentMegabytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) return 0;
@@ -135,7 +128,7 @@ int main(int argc, char** argv) {
     // Windows at the sizes the program gives them on this screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         tarvello::ui::setAvailableScreen(screen->availableGeometry().size());
-    QuietBoxes boxes;
+    tarvello::ui::QuietMessageBoxes boxes;
     tarvello::ui::setMessageBoxes(&boxes);
 
     tarvello::GameState state;
