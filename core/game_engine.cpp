@@ -170,7 +170,7 @@ void GameOpenWithSettings(GameState& s, GameHost& host, bool sameDeal) {
             for (auto& slot : s.intTefuda[seat]) slot = kEmpty;
     }
     resetTableView(s);
-    s.intPlayerSeat = s.intRule[rule::kSeat] >= 1 && s.intRule[rule::kSeat] <= 5 ? static_cast<int16_t>(s.intRule[rule::kSeat] - 1) : kNoSeat;
+    s.intPlayerSeat = humanSeatOf(s.intRule[rule::kSeat]);
     if (humanSeated(s)) s.view.seat[s.intPlayerSeat].name = s.strConfig[0];
     seriesCounter(s);
     static constexpr const char* kBidCaptions[6] = {"クラブ", "ダイヤ", "ハート", "スペード", "パス", "ノートランプ"};

@@ -300,7 +300,7 @@ private:
 
     void showContract() {
         static const QString kSeats[5] = {"A", "B", "C", "D", "E"};
-        const int n = s_.intNapoleon >= 0 && s_.intNapoleon <= 4 ? s_.intNapoleon : 0;
+        const int n = isSeat(s_.intNapoleon) ? s_.intNapoleon : 0;
         napoleon_->setText(kSeats[n]);
         const int trump = s_.intSengenSuit;
         const bool known = (trump >= 0 && trump <= 3) || trump == kNoTrump;

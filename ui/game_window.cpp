@@ -454,7 +454,7 @@ void GameWindow::Sound(int code, int count) { app_.sound().Sound(code, count); }
 void GameWindow::gameFinished() {
     // Games at "つよい" are counted apart; the results file counts every
     // game the player sat in, whatever the level.
-    if (strong_ && s_.intPlayerSeat >= 0 && s_.intPlayerSeat < 5) countStrongGame();
+    if (strong_ && isSeat(s_.intPlayerSeat)) countStrongGame();
     QWidget* record = app_.open(ui::WindowId::RecordWindow);
     // The record window closes this one once it has read the table. The
     // stand-in used until it exists does not, so the table goes with it.
